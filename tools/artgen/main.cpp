@@ -1,0 +1,73 @@
+// brassola-artgen: paints every picture of the game and writes it as a GIF.
+//
+//   brassola-artgen OUTDIR            write the GIFs into OUTDIR (normally assets/)
+//   brassola-artgen OUTDIR --png      also write an enlarged PNG of each, for looking at
+
+#include "Art.h"
+#include "GifWriter.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Picture {
+    QString file;
+    std::function<QImage()> paint;
+    bool transparent;
+};
+
+std::vector<Picture> allPictures()
+{
+    std::vector<Picture> pictures;
+    for (int i = 0; i < 5; ++i)
+        pictures.push_back({QStringLiteral("fruit-%1.gif").arg(i), [i] { return art::fruit(i); }, false});
+    pictures.push_back({QStringLiteral("tray.gif"), art::trayStrip, false});
+    pictures.push_back({QStringLiteral("icon-dollar-16.gif"), art::dollarIcon, true});
+    pictures.push_back({QStringLiteral("insert-coin-0.gif"), [] { return art::insertCoinLamp(false); }, false});
+    pictures.push_back({QStringLiteral("insert-coin-1.gif"), [] { return art::insertCoinLamp(true); }, false});
+    for (int frame = 1; frame <= 5; ++frame)
+        pictures.push_back({QStringLiteral("lever-%1.gif").arg(frame), [frame] { return art::lever(frame); }, false});
+    pictures.push_back({QStringLiteral("coin.gif"), art::coin, true});
+    pictures.push_back({QStringLiteral("theme-vegas.gif"), art::vegasBackground, true});
+    for (int i = 0; i < 4; ++i)
+        pictures.push_back({QStringLiteral("beacon-%1.gif").arg(i), [i] { return art::beacon(i); }, true});
+    return pictures;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Fonts need a GUI application object, but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: brassola-artgen OUTDIR [--png]\n");
+        return 2;
+    }
+    const QDir out(args.at(1));
+    const bool png = args.contains(QStringLiteral("--png"));
+    int failures = 0;
+    for (const Picture& picture : allPictures()) {
+        const QImage image = picture.paint();
+        QString error;
+        if (!writeGif(image, out.filePath(picture.file), picture.transparent, &error)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(picture.file), qPrintable(error));
+            ++failures;
+            continue;
+        }
+        if (png) {
+            const QString name = picture.file.chopped(4) + QStringLiteral(".png");
+            image.scaled(image.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                .save(out.filePath(name));
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
