@@ -1,0 +1,10 @@
+#include "Pictures.h"
+
+namespace game {
+
+QImage builtInPicture(const QString& file)
+{
+    return QImage(QStringLiteral(":/assets/") + file);
+}
+
+} // namespace game
