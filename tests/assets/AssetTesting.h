@@ -41,7 +41,7 @@ inline GifFacts readGifFacts(const QString& file)
         return facts;
     if (DGifSlurp(gif) == GIF_OK) {
         facts.readable = true;
-        facts.version = QString::fromLatin1(DGifGetGifVersion(gif)) == QStringLiteral("89a") ? QStringLiteral("GIF89a")
+        facts.version = QString::fromLatin1(DGifGetGifVersion(gif)) == QLatin1String(GIF89_STAMP) ? QStringLiteral("GIF89a")
                                                                                               : QStringLiteral("GIF87a");
         facts.width = gif->SWidth;
         facts.height = gif->SHeight;

@@ -1,14 +1,16 @@
 // brassola-artgen: paints every picture of the game and writes it as a GIF.
 //
-//   brassola-artgen OUTDIR            write the GIFs into OUTDIR (normally assets/)
-//   brassola-artgen OUTDIR --png      also write an enlarged PNG of each, for looking at
+//   brassola-artgen OUTDIR              write the GIFs into OUTDIR (normally assets/)
+//   brassola-artgen OUTDIR --png DIR    also write an enlarged PNG of each into DIR, for looking at
+//
+// The previews go to a folder of their own so that none ever lands in assets/.
 
 #include "Art.h"
 #include "GifWriter.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
-#include <QStringList>
 
 #include <cstdio>
 #include <functional>
@@ -47,13 +49,30 @@ int main(int argc, char** argv)
     // Fonts need a GUI application object, but no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: brassola-artgen OUTDIR [--png]\n");
-        return 2;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Paints every picture of the game and writes it as a GIF."));
+    parser.addPositionalArgument(QStringLiteral("OUTDIR"), QStringLiteral("where the GIFs go, normally assets/"));
+    const QCommandLineOption pngOption(QStringLiteral("png"),
+                                       QStringLiteral("also write an enlarged PNG of each picture into <DIR>"),
+                                       QStringLiteral("DIR"));
+    parser.addOption(pngOption);
+    parser.addHelpOption();
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+    const QDir out(parser.positionalArguments().constFirst());
+    const bool png = parser.isSet(pngOption);
+    const QDir preview(parser.value(pngOption));
+    if (png) {
+        if (!QDir().mkpath(preview.absolutePath())) {
+            std::fprintf(stderr, "brassola-artgen: cannot create %s\n", qPrintable(preview.path()));
+            return 1;
+        }
+        if (preview.canonicalPath() == out.canonicalPath()) {
+            std::fprintf(stderr, "brassola-artgen: the previews need a folder other than OUTDIR\n");
+            return 2;
+        }
     }
-    const QDir out(args.at(1));
-    const bool png = args.contains(QStringLiteral("--png"));
     int failures = 0;
     for (const Picture& picture : allPictures()) {
         const QImage image = picture.paint();
@@ -64,9 +83,11 @@ int main(int argc, char** argv)
             continue;
         }
         if (png) {
+            // The preview shows the GIF as written, palette and all, as the game will.
+            const QImage written(out.filePath(picture.file));
             const QString name = picture.file.chopped(4) + QStringLiteral(".png");
-            image.scaled(image.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                .save(out.filePath(name));
+            written.scaled(written.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                .save(preview.filePath(name));
         }
     }
     return failures == 0 ? 0 : 1;
