@@ -70,6 +70,16 @@ protected:
         form().Credits = credits;
     }
 
+    // Inserts a coin at ms and pulls 10 ms later, the spin scripted to stop
+    // on the given symbols. Returns the time of the pull.
+    std::int64_t playAt(std::int64_t ms, const std::array<int, 4>& reels)
+    {
+        sim.random().script(spinStoppingAt(reels));
+        insertAt(ms);
+        pullAt(ms + 10);
+        return ms + 10;
+    }
+
     void typeAt(std::int64_t ms, QChar c) { sim.typeChar(ms, c); }
     void insertAt(std::int64_t ms) { sim.typeChar(ms, QChar('\r')); }
     void pullAt(std::int64_t ms) { sim.typeChar(ms, QChar(' ')); }
