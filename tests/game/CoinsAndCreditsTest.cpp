@@ -104,15 +104,13 @@ TEST_F(CoinsAndCreditsTest, lampPhaseTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        toolkit::sim::SimPlatform s;
-        game::Program p(s.desktop());
-        p.start();
-        game::Form1& f = p.form1();
+        Session s;
+        game::Form1& f = s.form();
         f.imgInsert.setPicture(f.imgInsertCoin[1].picture());   // whatever it showed, every tick sets it
         f.Coins = c.coins;
         f.Credits = c.credits;
         f.BlinkFrame = c.blinkFrameBefore;
-        s.advanceTo(700);
+        s.sim.advanceTo(700);
         EXPECT_EQ(shows(f.imgInsert, f.imgInsertCoin[1]), c.litAfter);
         EXPECT_EQ(shows(f.imgInsert, f.imgInsertCoin[0]), !c.litAfter);
         EXPECT_EQ(f.BlinkFrame, c.blinkFrameAfter);

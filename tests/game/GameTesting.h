@@ -54,9 +54,9 @@ inline std::vector<double> spinStoppingAt(const std::array<int, 4>& reels)
 inline constexpr int kLeverDoneMs = 300;
 inline constexpr int kEvaluationMs = 1950;
 
-class GameTest : public ::testing::Test {
-protected:
-    GameTest() { program.start(); }
+// One run of the program on a simulated desktop of its own.
+struct Session {
+    Session() { program.start(); }
 
     game::Form1& form() { return program.form1(); }
     toolkit::Desktop& desktop() { return sim.desktop(); }
@@ -80,6 +80,13 @@ protected:
         return ms + 10;
     }
 
+    // Plays until the announcement of a win on the given symbols is up.
+    void winWith(const std::array<int, 4>& reels)
+    {
+        const std::int64_t pull = playAt(sim.now() + 100, reels);
+        sim.advanceTo(pull + kEvaluationMs);
+    }
+
     void typeAt(std::int64_t ms, QChar c) { sim.typeChar(ms, c); }
     void insertAt(std::int64_t ms) { sim.typeChar(ms, QChar('\r')); }
     void pullAt(std::int64_t ms) { sim.typeChar(ms, QChar(' ')); }
@@ -87,5 +94,15 @@ protected:
     toolkit::sim::SimPlatform sim;
     game::Program program{sim.desktop()};
 };
+
+inline void expectStartSymbols(const game::Form1& f)
+{
+    EXPECT_TRUE(shows(f.imgNum1, f.imgFruit[0]));
+    EXPECT_TRUE(shows(f.imgNum2, f.imgFruit[1]));
+    EXPECT_TRUE(shows(f.imgNum3, f.imgFruit[2]));
+    EXPECT_TRUE(shows(f.imgNum4, f.imgFruit[3]));
+}
+
+class GameTest : public ::testing::Test, public Session {};
 
 } // namespace game_testing

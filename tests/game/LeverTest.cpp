@@ -45,15 +45,13 @@ TEST_F(LeverTest, aClickOnTheLeverAndTheSpaceBarPullAlikeWithOrWithoutShift)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        toolkit::sim::SimPlatform s;
-        game::Program p(s.desktop());
-        p.start();
-        s.typeChar(100, '\r');
-        c.pull(s, p.form1());
-        s.advanceTo(200);
-        EXPECT_EQ(p.form1().Credits, 0);
-        EXPECT_TRUE(p.form1().tmrPull.enabled());
-        EXPECT_EQ(s.random().reseeds(), 2);
+        Session s;
+        s.insertAt(100);
+        c.pull(s.sim, s.form());
+        s.sim.advanceTo(200);
+        EXPECT_EQ(s.form().Credits, 0);
+        EXPECT_TRUE(s.form().tmrPull.enabled());
+        EXPECT_EQ(s.sim.random().reseeds(), 2);
     }
 }
 
@@ -95,19 +93,16 @@ TEST_F(LeverTest, pullsWhileTheLeverMovesOrTheReelsSpinAreIgnoredButReseed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.phase);
-        toolkit::sim::SimPlatform s;
-        game::Program p(s.desktop());
-        p.start();
-        game::Form1& f = p.form1();
-        s.typeChar(100, '\r');
-        s.typeChar(110, '\r');
-        s.typeChar(200, ' ');
-        s.typeChar(200 + c.msAfterPull, ' ');
-        s.advanceTo(200 + c.msAfterPull);
-        EXPECT_EQ(f.Credits, 1);
-        EXPECT_EQ(f.lblShowCredits.text(), "1");
-        EXPECT_EQ(s.random().reseeds(), 3);
-        EXPECT_EQ(s.desktop().topMessageBox(), nullptr);
+        Session s;
+        s.insertAt(100);
+        s.insertAt(110);
+        s.pullAt(200);
+        s.pullAt(200 + c.msAfterPull);
+        s.sim.advanceTo(200 + c.msAfterPull);
+        EXPECT_EQ(s.form().Credits, 1);
+        EXPECT_EQ(s.form().lblShowCredits.text(), "1");
+        EXPECT_EQ(s.sim.random().reseeds(), 3);
+        EXPECT_EQ(s.box(), nullptr);
     }
 }
 

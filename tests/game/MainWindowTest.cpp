@@ -33,10 +33,7 @@ TEST_F(MainWindowTest, startsWithFifteenCoinsAndTheStartSymbolsInTheVegasDress)
     EXPECT_EQ(f.lblJackpot.text(), "0");
     EXPECT_EQ(f.lblJackpotMessage.text(), "Jackpot:");
 
-    EXPECT_TRUE(shows(f.imgNum1, f.imgFruit[0]));
-    EXPECT_TRUE(shows(f.imgNum2, f.imgFruit[1]));
-    EXPECT_TRUE(shows(f.imgNum3, f.imgFruit[2]));
-    EXPECT_TRUE(shows(f.imgNum4, f.imgFruit[3]));
+    expectStartSymbols(f);
     EXPECT_TRUE(shows(f.imgInsert, f.imgInsertCoin[0]));
     EXPECT_TRUE(shows(f.imgPull, f.imgP1));
     EXPECT_EQ(f.backgroundPicture().cacheKey(), f.imgVegas.picture().cacheKey());
@@ -173,8 +170,7 @@ TEST_F(MainWindowTest, newGameRightAfterTheStartChangesNothingVisible)
     EXPECT_EQ(f.lblShowCoins.text(), "15");
     EXPECT_EQ(f.lblShowCredits.text(), "0");
     EXPECT_EQ(f.lblJackpot.text(), "0");
-    EXPECT_TRUE(shows(f.imgNum1, f.imgFruit[0]));
-    EXPECT_TRUE(shows(f.imgNum4, f.imgFruit[3]));
+    expectStartSymbols(f);
 }
 
 TEST_F(MainWindowTest, newGameResetsTheCountersAndReelsButNotTheLampLeverThemeOrRandomSource)
@@ -208,10 +204,7 @@ TEST_F(MainWindowTest, newGameResetsTheCountersAndReelsButNotTheLampLeverThemeOr
     EXPECT_EQ(f.lblShowCoins.text(), "15");
     EXPECT_EQ(f.lblShowCredits.text(), "0");
     EXPECT_EQ(f.lblJackpot.text(), "0");
-    EXPECT_TRUE(shows(f.imgNum1, f.imgFruit[0]));
-    EXPECT_TRUE(shows(f.imgNum2, f.imgFruit[1]));
-    EXPECT_TRUE(shows(f.imgNum3, f.imgFruit[2]));
-    EXPECT_TRUE(shows(f.imgNum4, f.imgFruit[3]));
+    expectStartSymbols(f);
 
     EXPECT_EQ(sim.random().reseeds(), reseeds);
     EXPECT_EQ(sim.random().draws(), draws);

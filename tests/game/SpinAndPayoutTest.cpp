@@ -114,16 +114,11 @@ TEST_F(SpinAndPayoutTest, winTextsCarryTheJackpot)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        toolkit::sim::SimPlatform s;
-        game::Program p(s.desktop());
-        p.start();
-        p.form1().Jackpot = c.jackpot;
-        s.random().script(spinStoppingAt(c.reels));
-        s.typeChar(100, '\r');
-        s.typeChar(110, ' ');
-        s.advanceTo(110 + kEvaluationMs);
-        ASSERT_TRUE(p.hasFrmWinner() && p.frmWinner().isVisible());
-        EXPECT_EQ(p.frmWinner().lblMessage.text(), c.text);
+        Session s;
+        s.form().Jackpot = c.jackpot;
+        s.winWith(c.reels);
+        ASSERT_TRUE(s.winnerShown());
+        EXPECT_EQ(s.program.frmWinner().lblMessage.text(), c.text);
     }
 }
 
@@ -215,10 +210,7 @@ TEST_F(SpinAndPayoutTest, newGameMidSpinShowsStartSymbolsOnStoppedReelsButEvalua
     const std::int64_t pull = playAt(100, {4, 4, 4, 4});
     sim.shortcut(pull + 1550, QKeySequence(Qt::Key_F2));   // reels 1 and 2 stand, 3 and 4 turn
     sim.advanceTo(pull + 1550);
-    EXPECT_TRUE(shows(f.imgNum1, f.imgFruit[0]));
-    EXPECT_TRUE(shows(f.imgNum2, f.imgFruit[1]));
-    EXPECT_TRUE(shows(f.imgNum3, f.imgFruit[2]));
-    EXPECT_TRUE(shows(f.imgNum4, f.imgFruit[3]));
+    expectStartSymbols(f);
     sim.advanceTo(pull + kEvaluationMs);
     EXPECT_TRUE(shows(f.imgNum1, f.imgFruit[0]));
     EXPECT_TRUE(shows(f.imgNum2, f.imgFruit[1]));

@@ -12,8 +12,7 @@ protected:
     // Wins with four oranges; returns once the announcement is up.
     game::FrmWinner& win()
     {
-        const std::int64_t pull = playAt(sim.now() + 100, {0, 0, 0, 0});
-        sim.advanceTo(pull + kEvaluationMs);
+        winWith({0, 0, 0, 0});
         EXPECT_TRUE(winnerShown());
         return program.frmWinner();
     }
@@ -105,21 +104,17 @@ TEST_F(WinAnnouncementTest, anyTypedCharacterDismissesItButKeysThatTypeNothingDo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        toolkit::sim::SimPlatform s;
-        game::Program p(s.desktop());
-        p.start();
-        s.random().script(spinStoppingAt({0, 0, 0, 0}));
-        s.typeChar(100, '\r');
-        s.typeChar(110, ' ');
-        s.advanceTo(110 + kEvaluationMs + 50);
-        c.key(s, s.now());
-        s.advanceBy(0);
-        EXPECT_EQ(p.frmWinner().isVisible(), !c.dismisses);
-        EXPECT_EQ(p.frmWinner().Timer1.enabled(), !c.dismisses);
+        Session s;
+        s.winWith({0, 0, 0, 0});
+        s.sim.advanceBy(50);
+        c.key(s.sim, s.sim.now());
+        s.sim.advanceBy(0);
+        EXPECT_EQ(s.winnerShown(), !c.dismisses);
+        EXPECT_EQ(s.program.frmWinner().Timer1.enabled(), !c.dismisses);
         // The dismissing key goes no further: Space and Enter don't play.
-        EXPECT_EQ(p.form1().Credits, 0);
-        EXPECT_EQ(p.form1().Coins, c.dismisses ? 17 : 14);
-        EXPECT_EQ(s.desktop().topMessageBox(), nullptr);
+        EXPECT_EQ(s.form().Credits, 0);
+        EXPECT_EQ(s.form().Coins, c.dismisses ? 17 : 14);
+        EXPECT_EQ(s.box(), nullptr);
     }
 }
 
@@ -143,19 +138,15 @@ TEST_F(WinAnnouncementTest, releasingAButtonPressedOnTheBackgroundDismissesItWhe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        toolkit::sim::SimPlatform s;
-        game::Program p(s.desktop());
-        p.start();
-        s.random().script(spinStoppingAt({0, 0, 0, 0}));
-        s.typeChar(100, '\r');
-        s.typeChar(110, ' ');
-        s.advanceTo(110 + kEvaluationMs + 150);   // a tick has placed the beacon
-        s.mousePress(s.now(), c.press, c.button);
-        s.advanceBy(500);
-        EXPECT_TRUE(p.frmWinner().isVisible()) << "a press alone does nothing";
-        s.mouseRelease(s.now(), c.release, c.button);
-        s.advanceBy(0);
-        EXPECT_EQ(p.frmWinner().isVisible(), !c.dismisses);
+        Session s;
+        s.winWith({0, 0, 0, 0});
+        s.sim.advanceBy(150);   // a tick has placed the beacon
+        s.sim.mousePress(s.sim.now(), c.press, c.button);
+        s.sim.advanceBy(500);
+        EXPECT_TRUE(s.winnerShown()) << "a press alone does nothing";
+        s.sim.mouseRelease(s.sim.now(), c.release, c.button);
+        s.sim.advanceBy(0);
+        EXPECT_EQ(s.winnerShown(), !c.dismisses);
     }
 }
 
