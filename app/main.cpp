@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("org.korvane.Brassola"));
 
     toolkit::qt::QtPlatform platform;
+    // Declared after the platform: the windows go before the desktop they live on.
     game::Program program(platform.desktop());
     program.start();
     return QApplication::exec();

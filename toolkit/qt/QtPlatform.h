@@ -3,6 +3,7 @@
 #include "toolkit/Desktop.h"
 #include "toolkit/Random.h"
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -15,12 +16,18 @@ namespace toolkit::qt {
 class QtPlatform final : public Backend {
 public:
     QtPlatform();
+    // With a random source of the caller's, which must outlive the platform.
+    explicit QtPlatform(RandomSource& random);
     ~QtPlatform() override;
 
     Desktop& desktop() { return desktop_; }
 
     // The top-level widget that shows a window, or null before it was first shown.
     QWidget* widgetFor(const Window& window) const;
+    // The widget of the window's drawing area, for tests: its pixels are the window's.
+    QWidget* drawingAreaFor(const Window& window) const;
+    // Called at every timer tick just before its handler, for measuring.
+    void setTickObserver(std::function<void(const Timer&)> observer);
 
     void timerSwitched(Timer& timer) override;
     void timerDestroyed(Timer& timer) override;
@@ -36,8 +43,8 @@ private:
     struct Impl;
 
     SystemClock clock_;
-    ClockSeededRandom random_{clock_};
-    Desktop desktop_{*this, random_};
+    std::unique_ptr<RandomSource> ownRandom_;
+    Desktop desktop_;
     std::unique_ptr<Impl> impl_;
 };
 
