@@ -4,6 +4,7 @@
 // frames are transparent, so the announcement's black or red ground shows.
 
 #include "Art.h"
+#include "Paint.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -233,34 +234,11 @@ void paintAtViewer(QImage& layer)
     painter.fillPath(glow, light);
 }
 
-// Pixels the frame covers at least half become opaque, their antialiasing
-// mixed against edge; the rest are transparent.
-QImage hardEdged(const QImage& layer, const QColor& edge)
-{
-    const QImage source = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage frame(source.size(), QImage::Format_ARGB32);
-    frame.fill(Qt::transparent);
-    for (int y = 0; y < source.height(); ++y)
-        for (int x = 0; x < source.width(); ++x) {
-            const QRgb p = source.pixel(x, y);
-            const int a = qAlpha(p);
-            if (a < 128)
-                continue;
-            const auto channel = [a](int premultiplied, int under) {
-                return std::clamp(premultiplied + (255 - a) * under / 255, 0, 255);
-            };
-            frame.setPixel(x, y, qRgb(channel(qRed(p), edge.red()), channel(qGreen(p), edge.green()),
-                                      channel(qBlue(p), edge.blue())));
-        }
-    return frame;
-}
-
 QImage paintedFrame(Beam beam)
 {
     if (beam == Beam::Right)
         return paintedFrame(Beam::Left).mirrored(true, false);
-    QImage layer(kBeaconSize, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
+    QImage layer = paint::blankLayer(kBeaconSize);
     paintBase(layer);
     switch (beam) {
     case Beam::Away:
@@ -275,7 +253,10 @@ QImage paintedFrame(Beam beam)
     case Beam::Right:
         break;
     }
-    return hardEdged(layer, beam == Beam::AtViewer ? kGlowEdgeMix : kDarkEdge);
+    // Pixels the frame covers at least half become opaque; the rest are transparent.
+    QImage frame = paint::blankPicture(kBeaconSize);
+    paint::stampHardEdged(frame, layer, beam == Beam::AtViewer ? kGlowEdgeMix : kDarkEdge);
+    return frame;
 }
 
 } // namespace

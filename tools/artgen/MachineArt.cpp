@@ -2,6 +2,7 @@
 // poses and the coin that drops into the tray.
 
 #include "Art.h"
+#include "Paint.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -9,7 +10,6 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
-#include <QTransform>
 
 #include <algorithm>
 #include <array>
@@ -17,26 +17,7 @@
 
 namespace {
 
-QColor mix(const QColor& from, const QColor& to, double t)
-{
-    const double u = std::clamp(t, 0.0, 1.0);
-    const auto channel = [u](int a, int b) { return int(std::lround(a + (b - a) * u)); };
-    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
-}
-
-// Letters scaled to fill a box exactly, so each line of a caption sits on
-// the rows and columns the layout gives it, whatever the font's metrics.
-QPainterPath letteringIn(const QString& text, const QFont& font, const QRectF& box)
-{
-    QPainterPath glyphs;
-    glyphs.addText(0, 0, font, text);
-    const QRectF bounds = glyphs.boundingRect();
-    QTransform fit;
-    fit.translate(box.left(), box.top());
-    fit.scale(box.width() / bounds.width(), box.height() / bounds.height());
-    fit.translate(-bounds.left(), -bounds.top());
-    return fit.map(glyphs);
-}
+namespace paint = art::paint;
 
 QFont boldSans(int pixelSize)
 {
@@ -97,12 +78,15 @@ void paintUnlitFace(QImage& image)
             image.setPixelColor(x, y, colour);
         }
     }
+    const auto bevel = [&image](int x, int y) {
+        image.setPixelColor(x, y, paint::mixed(kBevelLight, kBevelDark, diagonal(kFace, x, y)));
+    };
     for (int x = kFace.left(); x <= kFace.right(); ++x) {
-        image.setPixelColor(x, kFace.top(), mix(kBevelLight, kBevelDark, diagonal(kFace, x, kFace.top())));
-        image.setPixelColor(x, kFace.bottom(), mix(kBevelLight, kBevelDark, diagonal(kFace, x, kFace.bottom())));
+        bevel(x, kFace.top());
+        bevel(x, kFace.bottom());
     }
     for (int y = kFace.top(); y <= kFace.bottom(); ++y)
-        image.setPixelColor(kFace.left(), y, mix(kBevelLight, kBevelDark, diagonal(kFace, kFace.left(), y)));
+        bevel(kFace.left(), y);
 }
 
 // The lit glass glows brightest in the middle, and the glow warms the band.
@@ -114,8 +98,8 @@ void paintLitFace(QImage& image)
         for (int x = kFace.left(); x <= kFace.right(); ++x) {
             const bool rim = x == kFace.left() || x == kFace.right() || y == kFace.top() || y == kFace.bottom();
             const double fromCentre = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) / reach;
-            image.setPixelColor(x, y, rim ? mix(kRimLight, kRimDark, diagonal(kFace, x, y))
-                                          : mix(kLitFaceCentre, kLitFaceEdge, fromCentre));
+            image.setPixelColor(x, y, rim ? paint::mixed(kRimLight, kRimDark, diagonal(kFace, x, y))
+                                          : paint::mixed(kLitFaceCentre, kLitFaceEdge, fromCentre));
         }
     const int bandWidth = kFace.top() - kFrame.top();
     for (int y = kFrame.top(); y <= kFrame.bottom(); ++y)
@@ -123,7 +107,7 @@ void paintLitFace(QImage& image)
             if (kFace.contains(x, y))
                 continue;
             const int out = std::max({kFace.left() - x, x - kFace.right(), kFace.top() - y, y - kFace.bottom()});
-            image.setPixelColor(x, y, mix(kWarmBandInner, kWarmBandOuter, double(out - 1) / (bandWidth - 1)));
+            image.setPixelColor(x, y, paint::mixed(kWarmBandInner, kWarmBandOuter, double(out - 1) / (bandWidth - 1)));
         }
 }
 
@@ -286,7 +270,8 @@ void paintCoinRelief(QPainter& painter)
     painter.setBrush(kCoinFace);
     painter.drawEllipse(kCoinCentre, kCoinFaceRadius, kCoinFaceRadius);
 
-    const QPainterPath dollar = letteringIn(QStringLiteral("$"), boldSans(40), QRectF(16.5, 10, 15, 28));
+    const QPainterPath dollar =
+        paint::letteringIn(QStringLiteral("$"), boldSans(40), QRectF(16.5, 10, 15, 28), paint::Fit::Fill);
     painter.setBrush(kCoinLight);
     painter.drawPath(dollar.translated(-0.8, -0.8));
     painter.setBrush(kCoinShade);
@@ -325,8 +310,10 @@ QImage insertCoinLamp(bool lit)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     const QFont font = boldSans(26);
-    painter.drawPath(letteringIn(QStringLiteral("Insert"), font, kInsertBox));
-    painter.drawPath(letteringIn(QStringLiteral("Coin"), font, kCoinBox));
+    // Each line of the caption fills its box exactly, so it sits on the rows and
+    // columns the layout gives it, whatever the font's metrics.
+    painter.drawPath(paint::letteringIn(QStringLiteral("Insert"), font, kInsertBox, paint::Fit::Fill));
+    painter.drawPath(paint::letteringIn(QStringLiteral("Coin"), font, kCoinBox, paint::Fit::Fill));
     return image;
 }
 

@@ -2,20 +2,19 @@
 // and the window icon.
 
 #include "Art.h"
+#include "Paint.h"
 
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QTransform>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <vector>
 
 namespace art {
 namespace {
@@ -31,9 +30,7 @@ const QColor kOutline(0x00, 0x00, 0x00);
 
 QImage superLayer()
 {
-    QImage layer(kSymbolSize * kSuper, kSymbolSize * kSuper, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    return layer;
+    return paint::blankLayer(QSize(kSymbolSize, kSymbolSize) * kSuper);
 }
 
 // Averages each kSuper x kSuper block; premultiplied, so edges stay clean.
@@ -60,48 +57,6 @@ QImage averagedDown(const QImage& big)
         }
     }
     return small;
-}
-
-// Three passes of a box blur over a premultiplied layer: close to a Gaussian.
-QImage blurred(const QImage& layer, int radius)
-{
-    QImage image = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int w = image.width();
-    const int h = image.height();
-    std::vector<std::array<int, 4>> line;
-    const auto pass = [&](bool horizontal) {
-        const int length = horizontal ? w : h;
-        const int lines = horizontal ? h : w;
-        line.resize(std::size_t(length));
-        for (int l = 0; l < lines; ++l) {
-            const auto at = [&](int i) -> QRgb& {
-                return reinterpret_cast<QRgb*>(image.scanLine(horizontal ? l : i))[horizontal ? i : l];
-            };
-            for (int i = 0; i < length; ++i) {
-                const QRgb p = at(i);
-                line[std::size_t(i)] = {qAlpha(p), qRed(p), qGreen(p), qBlue(p)};
-            }
-            std::array<int, 4> sum{};
-            for (int i = -radius; i <= radius; ++i)
-                for (int c = 0; c < 4; ++c)
-                    sum[std::size_t(c)] += i >= 0 && i < length ? line[std::size_t(i)][std::size_t(c)] : 0;
-            const int n = 2 * radius + 1;
-            for (int i = 0; i < length; ++i) {
-                at(i) = qRgba(sum[1] / n, sum[2] / n, sum[3] / n, sum[0] / n);
-                const int leaving = i - radius;
-                const int entering = i + radius + 1;
-                for (int c = 0; c < 4; ++c) {
-                    sum[std::size_t(c)] -= leaving >= 0 ? line[std::size_t(leaving)][std::size_t(c)] : 0;
-                    sum[std::size_t(c)] += entering < length ? line[std::size_t(entering)][std::size_t(c)] : 0;
-                }
-            }
-        }
-    };
-    for (int round = 0; round < 3; ++round) {
-        pass(true);
-        pass(false);
-    }
-    return image;
 }
 
 // The reel strip behind every symbol: mid grey at the top and bottom edges,
@@ -515,20 +470,12 @@ void paintBar(QPainter& p)
     p.drawLine(QPointF(band.left() + 3, band.bottom() - 2.6), QPointF(band.right() - 3, band.bottom() - 2.6));
     p.setPen(Qt::NoPen);
 
-    // The word, built large and scaled down so no hinting bends it.
-    QFont font(QStringLiteral("C059"));
-    font.setBold(true);
-    font.setPixelSize(100);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    QPainterPath word;
-    word.addText(0, 0, font, QStringLiteral("Bar"));
-    const QRectF bounds = word.boundingRect();
-    const double scale = std::min(48.0 / bounds.width(), 21.5 / bounds.height());
-    QTransform fit;
-    fit.translate(band.center().x(), band.center().y() + 0.3);
-    fit.scale(scale, scale);
-    fit.translate(-bounds.center().x(), -bounds.center().y());
-    word = fit.map(word);
+    // The word, built large and scaled down so no hinting bends it, as large as
+    // fits in the middle of the band and a little below its centre line.
+    QRectF wordBox(0, 0, 48, 21.5);
+    wordBox.moveCenter(band.center() + QPointF(0, 0.3));
+    const QPainterPath word = paint::letteringIn(
+        QStringLiteral("Bar"), paint::letteringFont(QStringLiteral("C059"), QFont::Bold), wordBox, paint::Fit::Keep);
 
     strokeOutline(p, word, 2.6, QColor(0x1A0E00));
     const QRectF wb = word.boundingRect();
@@ -584,7 +531,7 @@ QImage fruit(int index)
         s.setCompositionMode(QPainter::CompositionMode_SourceIn);
         s.fillRect(shadow.rect(), QColor(40, 40, 40, 120));
     }
-    const QImage softShadow = averagedDown(blurred(shadow, 3));
+    const QImage softShadow = averagedDown(paint::blurred(shadow, 3));
 
     QImage picture = reelGround();
     QPainter out(&picture);
@@ -643,8 +590,7 @@ QImage dollarIcon()
     const auto inSign = [](int x, int y) {
         return x >= 0 && x < 16 && y >= 0 && y < 16 && sign[std::size_t(y)][x] == '#';
     };
-    QImage icon(16, 16, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
+    QImage icon = paint::blankPicture(QSize(16, 16));
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             bool rim = false;

@@ -5,15 +5,14 @@
 // only chooses its ground, its lettering and its colours.
 
 #include "Art.h"
+#include "Paint.h"
 
 #include <QFont>
-#include <QFontInfo>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
-#include <QtDebug>
 
 #include <algorithm>
 #include <array>
@@ -128,13 +127,6 @@ double distanceOutside(const Ring& ring, int x, int y)
 
 // ---- Drawing helpers ------------------------------------------------------------
 
-QImage blankBackground()
-{
-    QImage picture(kBackgroundSize, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
-    return picture;
-}
-
 void cutOut(QImage& picture, const QRect& region)
 {
     QPainter painter(&picture);
@@ -142,117 +134,11 @@ void cutOut(QImage& picture, const QRect& region)
     painter.fillRect(region, Qt::transparent);
 }
 
-QColor mixed(const QColor& from, const QColor& to, double t)
-{
-    const auto channel = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
-    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
-}
-
 // Blends colour over the opaque pixel (x, y) with the given opacity.
 void blendPixel(QImage& picture, int x, int y, const QColor& colour, double opacity)
 {
     const QColor under = QColor::fromRgb(picture.pixel(x, y));
-    picture.setPixel(x, y, mixed(under, colour, std::clamp(opacity, 0.0, 1.0)).rgb());
-}
-
-// Three passes of a box blur over a premultiplied layer, close to a Gaussian.
-QImage blurred(const QImage& layer, int radius)
-{
-    QImage image = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int width = image.width();
-    const int height = image.height();
-    const int span = 2 * radius + 1;
-    std::vector<std::array<int, 4>> line;
-    const auto pass = [&](bool horizontal) {
-        const int length = horizontal ? width : height;
-        const int lines = horizontal ? height : width;
-        line.assign(std::size_t(length), {});
-        for (int l = 0; l < lines; ++l) {
-            const auto at = [&](int i) -> QRgb& {
-                return reinterpret_cast<QRgb*>(image.scanLine(horizontal ? l : i))[horizontal ? i : l];
-            };
-            for (int i = 0; i < length; ++i) {
-                const QRgb p = at(i);
-                line[std::size_t(i)] = {qAlpha(p), qRed(p), qGreen(p), qBlue(p)};
-            }
-            std::array<int, 4> sum{};
-            const auto take = [&](int i, int sign) {
-                if (i >= 0 && i < length)
-                    for (std::size_t c = 0; c < 4; ++c)
-                        sum[c] += sign * line[std::size_t(i)][c];
-            };
-            for (int i = -radius; i < radius; ++i)
-                take(i, 1);
-            for (int i = 0; i < length; ++i) {
-                take(i + radius, 1);
-                at(i) = qRgba(sum[1] / span, sum[2] / span, sum[3] / span, sum[0] / span);
-                take(i - radius, -1);
-            }
-        }
-    };
-    for (int round = 0; round < 3; ++round) {
-        pass(true);
-        pass(false);
-    }
-    return image;
-}
-
-// Puts a premultiplied layer onto the picture with hard edges, because a GIF
-// pixel is either fully there or fully transparent: pixels the layer covers at
-// least half become opaque, their antialiasing mixed against edge, a dark colour
-// that reads as a smooth edge on the black window; the rest stay as they were.
-void stampHardEdged(QImage& picture, const QImage& layer, const QColor& edge)
-{
-    const QImage source = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb p = source.pixel(x, y);
-            const int a = qAlpha(p);
-            if (a < 128)
-                continue;
-            const auto channel = [a](int premultiplied, int under) {
-                return std::clamp(premultiplied + (255 - a) * under / 255, 0, 255);
-            };
-            picture.setPixel(x, y, qRgb(channel(qRed(p), edge.red()), channel(qGreen(p), edge.green()),
-                                        channel(qBlue(p), edge.blue())));
-        }
-}
-
-// The font the lettering asks for; the generator says so when the machine
-// lacks it, since a stand-in would change every picture lettered with it.
-QFont letteringFont(const QString& family, QFont::Weight weight, QFont::Style style)
-{
-    QFont font(family);
-    font.setWeight(weight);
-    font.setStyle(style);
-    font.setPixelSize(100);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    if (QFontInfo(font).family() != family)
-        qWarning("brassola-artgen: the font \"%s\" is missing; lettering falls back to \"%s\"", qPrintable(family),
-                 qPrintable(QFontInfo(font).family()));
-    return font;
-}
-
-// How lettering takes its box: as large as fits, keeping its proportions, or
-// stretched to fill it.
-enum class Fit { Keep, Fill };
-
-// The outline of text scaled into box and centred in it.
-QPainterPath letteringIn(const QString& text, const QFont& font, const QRectF& box, Fit fit = Fit::Keep)
-{
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    path.setFillRule(Qt::WindingFill);
-    const QRectF bounds = path.boundingRect();
-    double scaleX = box.width() / bounds.width();
-    double scaleY = box.height() / bounds.height();
-    if (fit == Fit::Keep)
-        scaleX = scaleY = std::min(scaleX, scaleY);
-    QTransform placing;
-    placing.translate(box.center().x(), box.center().y());
-    placing.scale(scaleX, scaleY);
-    placing.translate(-bounds.center().x(), -bounds.center().y());
-    return placing.map(path);
+    picture.setPixel(x, y, paint::mixed(under, colour, opacity).rgb());
 }
 
 QPainterPath outlineOf(const QPainterPath& path, double width)
@@ -262,13 +148,6 @@ QPainterPath outlineOf(const QPainterPath& path, double width)
     stroker.setJoinStyle(Qt::RoundJoin);
     stroker.setCapStyle(Qt::RoundCap);
     return stroker.createStroke(path).united(path);
-}
-
-QImage layerLike(const QImage& picture)
-{
-    QImage layer(picture.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    return layer;
 }
 
 // ---- Vegas Reds ---------------------------------------------------------------------
@@ -384,15 +263,15 @@ void paintTitle(QImage& picture)
 {
     const double inset = kTitleOutline / 2;
     const QPainterPath letters =
-        letteringIn(QStringLiteral("Jackpot"), letteringFont(kScript, QFont::Bold, QFont::StyleItalic),
-                    kTitleBox.adjusted(inset, inset, -inset, -inset), Fit::Fill);
+        paint::letteringIn(QStringLiteral("Jackpot"), paint::letteringFont(kScript, QFont::Bold, QFont::StyleItalic),
+                           kTitleBox.adjusted(inset, inset, -inset, -inset), paint::Fit::Fill);
     const QPainterPath outline = outlineOf(letters, kTitleOutline);
     const QRectF bounds = outline.boundingRect();
 
     // A warm halo behind the sign, as if its tubes lit the wall, and a shadow
     // that lifts the sign off it.
-    QImage halo = layerLike(picture);
-    QImage shadow = layerLike(picture);
+    QImage halo = paint::blankLayer(picture.size());
+    QImage shadow = paint::blankLayer(picture.size());
     {
         QPainter painter(&halo);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -401,8 +280,8 @@ void paintTitle(QImage& picture)
         shadowPainter.setRenderHint(QPainter::Antialiasing);
         shadowPainter.fillPath(outline.translated(kTitleShadowOffset), kTitleShadow);
     }
-    halo = blurred(halo, 3);
-    shadow = blurred(shadow, 1);
+    halo = paint::blurred(halo, 3);
+    shadow = paint::blurred(shadow, 1);
 
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -442,10 +321,11 @@ void paintPanelWord(QImage& picture, PanelRow row, const QString& word)
     const QRectF place = panelRow(row);
     const double inset = kWordOutlineWidth / 2;
     const QPainterPath letters =
-        letteringIn(word, letteringFont(kScript, QFont::Bold, QFont::StyleItalic),
-                    QRectF(place.left() + inset, place.center().y() - kWordHeight / 2, place.width() - 2 * inset,
-                           kWordHeight));
-    QImage layer = layerLike(picture);
+        paint::letteringIn(word, paint::letteringFont(kScript, QFont::Bold, QFont::StyleItalic),
+                           QRectF(place.left() + inset, place.center().y() - kWordHeight / 2,
+                                  place.width() - 2 * inset, kWordHeight),
+                           paint::Fit::Keep);
+    QImage layer = paint::blankLayer(picture.size());
     {
         QPainter painter(&layer);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -455,7 +335,7 @@ void paintPanelWord(QImage& picture, PanelRow row, const QString& word)
         fill.setColorAt(0.9, kWordDeepRed);
         painter.fillPath(letters, fill);
     }
-    stampHardEdged(picture, layer, kWordOutline);
+    paint::stampHardEdged(picture, layer, kWordOutline);
 }
 
 void paintPanelBars(QImage& picture)
@@ -476,7 +356,7 @@ void paintEdgeBand(QImage& picture)
 {
     const int left = picture.width() - kEdgeBandWidth;
     for (int x = left; x < picture.width(); ++x) {
-        const QRgb colour = mixed(kLineOrange, kLineYellow, double(x - left) / (kEdgeBandWidth - 1)).rgb();
+        const QRgb colour = paint::mixed(kLineOrange, kLineYellow, double(x - left) / (kEdgeBandWidth - 1)).rgb();
         for (int y = 0; y < picture.height(); ++y)
             picture.setPixel(x, y, colour);
     }
@@ -492,7 +372,7 @@ static_assert(kLampPlace.right() < kBackgroundSize.width() - kEdgeBandWidth);
 
 QImage vegasBackground()
 {
-    QImage picture = blankBackground();
+    QImage picture = paint::blankPicture(kBackgroundSize);
     vegas::paintGround(picture);
     vegas::paintTitle(picture);
     vegas::paintGlowingLines(picture);
