@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 toolkit::Label label(Qt::Alignment alignment, QRect rect)
@@ -18,11 +21,19 @@ toolkit::Label label(Qt::Alignment alignment, QRect rect)
 
 TEST(Parts, anAutoSizedLabelGrowsAwayFromTheEdgeItsAlignmentHolds)
 {
+    // What stays put: twice the x of the held edge or centre of a box at 100..140.
     struct Case {
         const char* name;
         Qt::Alignment alignment;
+        int heldX2;
+        std::function<int(const QRect&)> heldX2Of;
     };
-    for (const Case& c : {Case{"left", Qt::AlignLeft}, Case{"centred", Qt::AlignHCenter}, Case{"right", Qt::AlignRight}}) {
+    const std::vector<Case> cases{
+        {"left", Qt::AlignLeft, 200, [](const QRect& r) { return 2 * r.left(); }},
+        {"centred", Qt::AlignHCenter, 240, [](const QRect& r) { return 2 * r.left() + r.width(); }},
+        {"right", Qt::AlignRight, 280, [](const QRect& r) { return 2 * (r.left() + r.width()); }},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         toolkit::Label l = label(c.alignment, {100, 50, 40, 20});
         const QRect narrow = l.rect();
@@ -30,12 +41,7 @@ TEST(Parts, anAutoSizedLabelGrowsAwayFromTheEdgeItsAlignmentHolds)
         const QRect wide = l.rect();
         EXPECT_GT(wide.width(), narrow.width());
         EXPECT_EQ(wide.top(), 50);
-        if (c.alignment == Qt::AlignLeft)
-            EXPECT_EQ(wide.left(), 100);
-        if (c.alignment == Qt::AlignHCenter)
-            EXPECT_NEAR(2 * wide.left() + wide.width(), 2 * 100 + 40, 1);
-        if (c.alignment == Qt::AlignRight)
-            EXPECT_EQ(wide.left() + wide.width(), 140);
+        EXPECT_NEAR(c.heldX2Of(wide), c.heldX2, 1);
     }
 }
 
