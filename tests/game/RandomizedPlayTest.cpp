@@ -39,6 +39,8 @@ public:
         sim_.desktop().keyDown(f, toolkit::KeyStroke{Qt::Key_F2, {}, {}});
     }
 
+    int payouts() const { return payouts_; }
+
     void check()
     {
         const game::Form1& f = program_.form1();
@@ -48,6 +50,7 @@ public:
         if (winnerWasUp_ && !winnerUp) {
             paidSinceNewGame_ += f.WinAmount;
             lossesSinceEmptied_ = 0;
+            ++payouts_;
         }
         if (spinTickBefore_ == 21 && f.SpinTick == 0 && !winnerUp)
             ++lossesSinceEmptied_;
@@ -80,8 +83,6 @@ public:
         ASSERT_EQ(f.Coins + f.Credits + pullsSinceNewGame_, 15 + paidSinceNewGame_);
         // The jackpot counts the losses since it was last emptied.
         ASSERT_EQ(f.Jackpot, lossesSinceEmptied_);
-        // Only a spin or a lever under way, or an announcement, can be running.
-        ASSERT_FALSE(f.Timer1.enabled() && f.SpinTick == 0 && !f.tmrPull.enabled() && false);
     }
 
 private:
@@ -90,6 +91,7 @@ private:
     int pullsSinceNewGame_ = 0;
     int paidSinceNewGame_ = 0;
     int lossesSinceEmptied_ = 0;
+    int payouts_ = 0;
     bool leverWasOn_ = false;
     bool winnerWasUp_ = false;
     game::Counter spinTickBefore_ = 0;
@@ -104,6 +106,7 @@ TEST(RandomizedPlay, stateHoldsTogetherAfterEveryEvent)
     std::mt19937_64 dice(seed);
     auto roll = [&](int n) { return static_cast<int>(dice() % static_cast<std::uint64_t>(n)); };
 
+    int payouts = 0;
     constexpr int kSessions = 20;
     constexpr int kInputsPerSession = 400;
     for (int session = 0; session < kSessions; ++session) {
@@ -139,5 +142,8 @@ TEST(RandomizedPlay, stateHoldsTogetherAfterEveryEvent)
         sim.advanceBy(5000);
         if (::testing::Test::HasFatalFailure())
             return;
+        payouts += referee.payouts();
     }
+    // The sessions were long enough to see the whole game, wins included.
+    EXPECT_GE(payouts, 5);
 }
