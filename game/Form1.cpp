@@ -29,7 +29,7 @@ toolkit::Window::Design form1Design()
     };
 }
 
-const toolkit::FontSpec kCounterFont{.family = "Arial Black", .points = 12};
+const toolkit::FontDesign kCounterFont{.family = "Arial Black", .points = 12};
 
 constexpr int kKeySpace = 32;
 constexpr int kKeyEnter = 13;

@@ -65,6 +65,7 @@ void Desktop::messageBox(const QString& text, const QString& title, std::functio
     showing.box = std::make_unique<MessageBox>(MessageBox{text, title});
     showing.then = std::move(then);
     showings_.push_back(std::move(showing));
+    dropMouseCaptures();
     backend_.messageBoxShown(*showings_.back().box);
 }
 
@@ -209,6 +210,7 @@ void Desktop::showWindow(Window& window, bool modal, std::function<void()> then)
         showing.window = &window;
         showing.then = std::move(then);
         showings_.push_back(std::move(showing));
+        dropMouseCaptures();
     }
     backend_.windowShown(window);
 }
@@ -242,8 +244,20 @@ void Desktop::windowChanged(Window& window)
     backend_.windowChanged(window);
 }
 
+void Desktop::windowCreated(Window& window)
+{
+    windows_.push_back(&window);
+}
+
+void Desktop::dropMouseCaptures()
+{
+    for (Window* window : windows_)
+        window->captured_ = false;
+}
+
 void Desktop::windowDestroyed(Window& window)
 {
+    windows_.erase(std::remove(windows_.begin(), windows_.end(), &window), windows_.end());
     const auto showing = std::find_if(showings_.begin(), showings_.end(),
                                       [&](const Showing& s) { return s.window == &window; });
     if (showing != showings_.end())

@@ -104,7 +104,11 @@ private:
     void showWindow(Window& window, bool modal, std::function<void()> then);
     void hideWindow(Window& window);
     void windowChanged(Window& window);
+    void windowCreated(Window& window);
     void windowDestroyed(Window& window);
+    // A press held when something modal comes up gets no release: the
+    // blocked window hears no more of the mouse until a new press.
+    void dropMouseCaptures();
     void timerSwitched(Timer& timer);
     void timerDestroyed(Timer& timer);
     void endShowing(std::vector<Showing>::iterator showing);
@@ -113,6 +117,7 @@ private:
     Backend& backend_;
     RandomSource& random_;
     Window* mainWindow_ = nullptr;
+    std::vector<Window*> windows_;
     std::vector<Showing> showings_;                 // bottom first
     std::deque<std::function<void()>> followUps_;   // `then`s of ended showings
     int depth_ = 0;

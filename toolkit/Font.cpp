@@ -26,21 +26,21 @@ constexpr double kPointsPerInch = 72.0;
 
 } // namespace
 
-QFont designFont(const FontSpec& spec)
+QFont designFont(const FontDesign& design)
 {
     QFont font;
     QFont::Weight weight = QFont::Normal;
-    font.setFamily(spec.family);
+    font.setFamily(design.family);
     for (const Substitute& s : kSubstitutes) {
-        if (spec.family == QLatin1String(s.designFamily)) {
+        if (design.family == QLatin1String(s.designFamily)) {
             font.setFamily(QString::fromLatin1(s.family));
             weight = s.regularWeight;
         }
     }
-    font.setPixelSize(qRound(spec.points * kDesignDpi / kPointsPerInch));
-    font.setWeight(spec.bold ? QFont::Bold : weight);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPixelSize(qRound(design.points * kDesignDpi / kPointsPerInch));
+    font.setWeight(design.bold ? QFont::Bold : weight);
+    font.setItalic(design.italic);
+    font.setUnderline(design.underline);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }

@@ -85,14 +85,8 @@ Label::Label(const Design& design)
     , alignment_(design.alignment)
     , autoSize_(design.autoSize)
     , wordWrap_(design.wordWrap)
+    , centre2x_(2 * design.rect.left() + design.rect.width())
 {
-    const QRect r = design.rect;
-    if (alignment_ & Qt::AlignHCenter)
-        anchor2x_ = 2 * r.left() + r.width();
-    else if (alignment_ & Qt::AlignRight)
-        anchor2x_ = 2 * (r.left() + r.width());
-    else
-        anchor2x_ = 2 * r.left();
     fitToText();
 }
 
@@ -126,14 +120,8 @@ void Label::fitToText()
     } else {
         size = QSize(metrics.horizontalAdvance(text_), metrics.height());
     }
-    int left = rect().left();
-    if (!wordWrap_) {
-        if (alignment_ & Qt::AlignHCenter)
-            left = (anchor2x_ - size.width()) / 2;
-        else if (alignment_ & Qt::AlignRight)
-            left = anchor2x_ / 2 - size.width();
-    }
-    setLeft(left);
+    if (!wordWrap_ && (alignment_ & Qt::AlignHCenter))
+        setLeft((centre2x_ - size.width()) / 2);
     setSize(size);
 }
 

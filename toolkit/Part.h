@@ -106,9 +106,8 @@ private:
 };
 
 // A line of text on a transparent background. With autoSize the label takes
-// the size of its text (wrapped at its width with wordWrap), growing away from
-// the edge its alignment holds: left-aligned labels keep their left edge,
-// centred ones their centre, right-aligned ones their right edge.
+// the size of its text (wrapped at its width with wordWrap) and keeps its
+// top-left corner; a centred one-line label keeps its centre instead.
 class Label final : public Part {
 public:
     struct Design {
@@ -116,7 +115,7 @@ public:
         QRect rect;
         bool visible = true;
         QString text;
-        FontSpec font;
+        FontDesign font;
         std::optional<QColor> foreColor;   // none: the system's button-text colour
         Qt::Alignment alignment = Qt::AlignLeft;
         bool autoSize = false;
@@ -130,7 +129,7 @@ public:
     void setText(const QString& text);
     QColor foreColor() const { return foreColor_; }
     void setForeColor(const QColor& color);
-    const FontSpec& font() const { return font_; }
+    const FontDesign& font() const { return font_; }
     Qt::Alignment alignment() const { return alignment_; }
     bool wordWrap() const { return wordWrap_; }
 
@@ -138,12 +137,12 @@ private:
     void fitToText();
 
     QString text_;
-    FontSpec font_;
+    FontDesign font_;
     QColor foreColor_;
     Qt::Alignment alignment_;
     bool autoSize_;
     bool wordWrap_;
-    int anchor2x_;   // twice the x that autoSize holds still, so centres stay exact
+    int centre2x_;   // twice the centre a centred label keeps, so half pixels stay exact
 };
 
 // A one-pixel rectangle outline with no fill.

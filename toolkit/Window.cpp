@@ -12,6 +12,7 @@ Window::Window(Desktop& desktop, const Design& design)
     , design_(design)
     , backColor_(design.backColor)
 {
+    desktop_.windowCreated(*this);
 }
 
 Window::~Window()

@@ -40,8 +40,13 @@ TEST_F(CoinsAndCreditsTest, withNoCoinsLeftTheInsertShowsTheBoxAndChangesNothing
 {
     game::Form1& f = form();
     give(0, 3);
+    f.BlinkFrame = 1;
     insertAt(100);
     sim.advanceTo(100);
+    EXPECT_EQ(f.lblShowCoins.text(), "15");   // as they were: nothing redrawn
+    EXPECT_EQ(f.lblShowCredits.text(), "0");
+    EXPECT_TRUE(shows(f.imgInsert, f.imgInsertCoin[0]));
+    EXPECT_EQ(f.BlinkFrame, 1);
     ASSERT_NE(box(), nullptr);
     EXPECT_EQ(box()->text, "You do not have enough coins! Start a new game.");
     EXPECT_EQ(box()->title, "Brassola");
@@ -131,6 +136,16 @@ TEST_F(CoinsAndCreditsTest, lampResumesFromItsStoredPhaseWhenTheLastCreditIsSpen
     EXPECT_TRUE(shows(f.imgInsert, f.imgInsertCoin[0]));
     sim.advanceTo(3500);
     EXPECT_TRUE(shows(f.imgInsert, f.imgInsertCoin[1]));
+}
+
+TEST_F(CoinsAndCreditsTest, aLitLampStaysLitAfterAnInsertUntilTheNextTick)
+{
+    game::Form1& f = form();
+    insertAt(1450);
+    sim.advanceTo(2099);
+    EXPECT_TRUE(shows(f.imgInsert, f.imgInsertCoin[1]));
+    sim.advanceTo(2100);
+    EXPECT_TRUE(shows(f.imgInsert, f.imgInsertCoin[0]));
 }
 
 TEST_F(CoinsAndCreditsTest, anInsertAndPullBetweenTwoTicksLeaveTheBlinkUndisturbed)

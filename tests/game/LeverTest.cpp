@@ -179,3 +179,47 @@ TEST_F(LeverTest, heldSpaceBarSpendsTwoCreditsOnOneSpinWhenARepeatFallsInTheHand
     EXPECT_EQ(f.Jackpot, 1);
     EXPECT_FALSE(f.Timer1.enabled());
 }
+
+TEST_F(LeverTest, aPressHeldWhileABoxComesUpDoesNotSwallowTheNextClick)
+{
+    game::Form1& f = form();
+    sim.mousePress(100, centreOf(f.imgInsert));   // held down...
+    pullAt(110);                                   // ...while the no-credits box comes up
+    sim.mouseRelease(120, centreOf(f.imgInsert));  // the box has the mouse now
+    sim.closeMessageBox(130);
+    insertAt(140);
+    sim.click(150, centreOf(f.imgPull));
+    sim.advanceTo(150);
+    EXPECT_EQ(f.Coins, 14);
+    EXPECT_EQ(f.Credits, 0);
+    EXPECT_TRUE(f.tmrPull.enabled());
+}
+
+TEST_F(LeverTest, afterNewGameMidPlayPullsWaitForTheOldSpinButTheHandOverTakesOne)
+{
+    game::Form1& f = form();
+    sim.random().script(spinStoppingAt({0, 1, 2, 3}));
+    insertAt(100);
+    pullAt(200);
+    sim.shortcut(250, QKeySequence(Qt::Key_F2));   // lever moving; its credit is spent
+    pullAt(260);
+    sim.advanceTo(260);
+    ASSERT_NE(box(), nullptr);                      // no credits after New Game
+    sim.closeMessageBox(270);
+    insertAt(280);
+    pullAt(290);                                    // the old lever still moves: ignored
+    sim.advanceTo(290);
+    EXPECT_EQ(f.Credits, 1);
+    pullAt(200 + 340);                              // hand-over of the old play: accepted
+    sim.advanceTo(200 + 340);
+    EXPECT_EQ(f.Credits, 0);
+    EXPECT_TRUE(f.tmrPull.enabled());
+    insertAt(200 + 1000);
+    pullAt(200 + 1010);                             // the old spin turns: ignored
+    sim.advanceTo(200 + 1010);
+    EXPECT_EQ(f.Credits, 1);
+    pullAt(200 + kEvaluationMs + 10);               // the old spin has ended: accepted
+    sim.advanceTo(200 + kEvaluationMs + 10);
+    EXPECT_EQ(f.Credits, 0);
+    EXPECT_EQ(f.Jackpot, 1);
+}

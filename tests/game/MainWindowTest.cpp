@@ -97,10 +97,15 @@ TEST_F(MainWindowTest, jackpotLabelsShareATipAndTheValueGrowsToTheRight)
     EXPECT_EQ(f.imgInsert.toolTip(), "Insert a coin [Enter]");
     EXPECT_EQ(f.imgPull.toolTip(), "Pull bar to play [Space Bar]");
 
+    // Ten losing plays take the jackpot to two digits.
     const int oneDigit = f.lblJackpot.rect().width();
-    f.lblJackpot.setText("12345");
+    for (int play = 0; play < 10; ++play) {
+        const std::int64_t pull = playAt(sim.now() + 100, {0, 1, 2, 3});
+        sim.advanceTo(pull + kEvaluationMs);
+    }
+    ASSERT_EQ(f.lblJackpot.text(), "10");
     EXPECT_EQ(f.lblJackpot.left(), 120);
-    EXPECT_GT(f.lblJackpot.rect().width(), 3 * oneDigit);
+    EXPECT_GT(f.lblJackpot.rect().width(), oneDigit);
     EXPECT_EQ(f.lblJackpotMessage.left(), 40);
 }
 
@@ -178,8 +183,7 @@ TEST_F(MainWindowTest, newGameResetsTheCountersAndReelsButNotTheLampLeverThemeOr
     game::Form1& f = form();
     // A few plays: coins in, a spin lost, a lamp that has blinked.
     insertAt(100);
-    insertAt(150);
-    pullAt(200);
+    playAt(150, {0, 1, 2, 3});
     sim.advanceTo(200 + kEvaluationMs + 1000);
     ASSERT_EQ(f.Credits, 1);
     ASSERT_EQ(f.Coins, 13);
@@ -219,6 +223,19 @@ TEST_F(MainWindowTest, newGameResetsTheCountersAndReelsButNotTheLampLeverThemeOr
     EXPECT_TRUE(f.tmrInsert.enabled());
     EXPECT_FALSE(f.tmrPull.enabled());
     EXPECT_FALSE(f.Timer1.enabled());
+}
+
+TEST_F(MainWindowTest, newGameLeavesTheCoinWhereTheLastPayoutDroppedIt)
+{
+    game::Form1& f = form();
+    winWith({0, 0, 0, 3});
+    typeAt(sim.now() + 1, 'x');
+    sim.advanceBy(1);
+    const QRect coin = f.imgCoinPop.rect();
+    sim.shortcut(sim.now() + 10, QKeySequence(Qt::Key_F2));
+    sim.advanceBy(10);
+    EXPECT_TRUE(f.imgCoinPop.visible());
+    EXPECT_EQ(f.imgCoinPop.rect(), coin);
 }
 
 TEST_F(MainWindowTest, exitEndsTheProgramAtOnceEvenMidSpin)

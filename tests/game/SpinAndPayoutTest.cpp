@@ -65,6 +65,23 @@ TEST_F(SpinAndPayoutTest, aLossRaisesTheJackpotAndChangesNothingElse)
     EXPECT_EQ(desktop().inputWindow(), &f);
 }
 
+TEST_F(SpinAndPayoutTest, aWinShowsTheJackpotItIncludesUntilThePayoutEmptiesIt)
+{
+    game::Form1& f = form();
+    std::int64_t pull = playAt(100, {0, 1, 2, 3});
+    sim.advanceTo(pull + kEvaluationMs);
+    pull = playAt(sim.now() + 100, {1, 1, 1, 0});   // 2 + the jackpot of 1
+    sim.advanceTo(pull + kEvaluationMs + 500);
+    ASSERT_TRUE(winnerShown());
+    EXPECT_EQ(program.frmWinner().lblMessage.text(), "You Win 3 coins!");
+    EXPECT_EQ(f.lblJackpot.text(), "1");
+    EXPECT_EQ(f.lblShowCoins.text(), "13");
+    typeAt(sim.now() + 1, 'x');
+    sim.advanceBy(1);
+    EXPECT_EQ(f.lblJackpot.text(), "0");
+    EXPECT_EQ(f.lblShowCoins.text(), "16");
+}
+
 TEST_F(SpinAndPayoutTest, fourBarsShowTheAnnouncementThenPayFifteenCoins)
 {
     game::Form1& f = form();
@@ -122,7 +139,7 @@ TEST_F(SpinAndPayoutTest, winTextsCarryTheJackpot)
     }
 }
 
-TEST_F(SpinAndPayoutTest, payoutDropsEachCoinAtARandomPlaceAndNothingIsDrawnMeanwhile)
+TEST_F(SpinAndPayoutTest, payoutRunsWithinTheDismissalSoTheCoinIsNeverSeenFalling)
 {
     game::Form1& f = form();
     const std::int64_t pull = playAt(100, {1, 0, 0, 0});   // 1 coin
@@ -146,7 +163,7 @@ TEST_F(SpinAndPayoutTest, payoutDropsEachCoinAtARandomPlaceAndNothingIsDrawnMean
     EXPECT_FALSE(coinTopsSeen.empty());
 }
 
-TEST_F(SpinAndPayoutTest, coinPlacesSpanFortyToFourHundredForty)
+TEST_F(SpinAndPayoutTest, eachCoinPaidTakesOneDrawForItsPlaceUpTo440)
 {
     game::Form1& f = form();
     f.Jackpot = 2;
@@ -157,7 +174,8 @@ TEST_F(SpinAndPayoutTest, coinPlacesSpanFortyToFourHundredForty)
     sim.mousePress(sim.now() + 1, {5, 5});
     sim.mouseRelease(sim.now() + 2, {5, 5});
     sim.advanceBy(2);
-    EXPECT_EQ(f.imgCoinPop.left(), 440);
+    EXPECT_EQ(sim.random().scriptLeft(), 0u);   // one draw for each of the four coins
+    EXPECT_EQ(f.imgCoinPop.left(), 440);        // the last: 0.999999 * 401 + 40
     EXPECT_EQ(f.Coins, 18);
     EXPECT_EQ(f.Jackpot, 0);
 }

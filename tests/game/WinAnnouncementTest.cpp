@@ -68,18 +68,36 @@ TEST_F(WinAnnouncementTest, beaconTurnsOnceEveryFourTicksAndTheWindowIsRedWhileI
     }
 }
 
-TEST_F(WinAnnouncementTest, messageTakesAPaletteColourOneToFifteenAtEveryTick)
+TEST_F(WinAnnouncementTest, messageTakesAPaletteColourOneToFifteenAtEveryTickWithoutReseeding)
 {
     game::FrmWinner& w = win();
-    const std::vector<std::pair<double, int>> draws{{0.0, 1}, {0.07, 2}, {0.5, 8}, {11.0 / 15, 12}, {0.9999, 15}};
-    for (const auto& [number, index] : draws) {
-        sim.random().script({number});
+    // r * 15 + 1, whole part: the index into the 16 PC text colours.
+    const std::vector<std::pair<double, QRgb>> draws{
+        {0.0 / 15, 0x000080},  {1.0 / 15, 0x008000},  {2.0 / 15, 0x008080},  {3.0 / 15, 0x800000},
+        {4.0 / 15, 0x800080},  {5.0 / 15, 0x808000},  {6.0 / 15, 0xC0C0C0},  {7.0 / 15, 0x808080},
+        {8.0 / 15, 0x0000FF},  {9.0 / 15, 0x00FF00},  {10.0 / 15, 0x00FFFF}, {11.0 / 15, 0xFF0000},
+        {12.0 / 15, 0xFF00FF}, {13.0 / 15, 0xFFFF00}, {0.9999, 0xFFFFFF},
+    };
+    const int reseeds = sim.random().reseeds();
+    for (const auto& [number, rgb] : draws) {
+        sim.random().script({number + 1e-9});
         sim.advanceBy(100);
-        EXPECT_EQ(w.lblMessage.foreColor(), toolkit::paletteColor(index)) << number;
+        EXPECT_EQ(w.lblMessage.foreColor(), QColor::fromRgb(rgb)) << number * 15;
     }
-    EXPECT_EQ(toolkit::paletteColor(1), QColor(0x00, 0x00, 0x80));
-    EXPECT_EQ(toolkit::paletteColor(12), QColor(0xFF, 0x00, 0x00));
-    EXPECT_EQ(toolkit::paletteColor(15), QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(sim.random().reseeds(), reseeds);
+}
+
+TEST_F(WinAnnouncementTest, charactersTypedAfterTheDismissalGoToTheMachine)
+{
+    game::Form1& f = form();
+    win();
+    typeAt(sim.now() + 10, ' ');    // dismisses, and goes no further
+    insertAt(sim.now() + 20);
+    pullAt(sim.now() + 30);
+    sim.advanceBy(30);
+    EXPECT_FALSE(winnerShown());
+    EXPECT_EQ(f.Credits, 0);
+    EXPECT_TRUE(f.tmrPull.enabled());
 }
 
 TEST_F(WinAnnouncementTest, anyTypedCharacterDismissesItButKeysThatTypeNothingDoNot)

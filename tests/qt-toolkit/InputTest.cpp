@@ -1,5 +1,6 @@
 #include "QtToolkitTesting.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace qt_toolkit_testing {
@@ -85,6 +86,9 @@ TEST_F(InputTest, KeysThatTypeNothingRaiseNoKeyPress)
 
     for (const Qt::Key key : {Qt::Key_F5, Qt::Key_Left, Qt::Key_Up, Qt::Key_Shift})
         QTest::keyClick(widget(window), key);
+    // X11 reports Delete as typing DEL; it is an editing key all the same.
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(widget(window), &del);
 
     EXPECT_TRUE(window.keys.empty());
 }

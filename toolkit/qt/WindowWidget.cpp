@@ -106,7 +106,9 @@ bool WindowWidget::event(QEvent* event)
     // the desktop before Qt's focus chain or dialog keys could take it.
     if (event->type() == QEvent::KeyPress && window_) {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        window_->desktop().keyDown(*window_, KeyStroke{key->key(), key->modifiers() & ~kNotHeld, key->text()});
+        // Delete is an editing key, though X11 gives it the DEL character.
+        const QString text = key->key() == Qt::Key_Delete ? QString() : key->text();
+        window_->desktop().keyDown(*window_, KeyStroke{key->key(), key->modifiers() & ~kNotHeld, text});
         return true;
     }
     return QWidget::event(event);

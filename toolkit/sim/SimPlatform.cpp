@@ -3,8 +3,6 @@
 #include "toolkit/Menu.h"
 #include "toolkit/Timer.h"
 
-#include <vector>
-
 namespace toolkit::sim {
 
 namespace {
@@ -80,13 +78,10 @@ void SimPlatform::mousePress(std::int64_t ms, QPoint point, Qt::MouseButton butt
 
 void SimPlatform::mouseRelease(std::int64_t ms, QPoint point, Qt::MouseButton button)
 {
-    // The release goes to whichever window took the press, as with a mouse grab;
-    // the desktop drops it there if that window no longer takes input.
+    // As on a real desktop, a window blocked by something modal hears nothing
+    // of the mouse; the one that takes input gets the release wherever it is.
     at(ms, [this, point, button] {
-        std::vector<Window*> windows;
-        for (const auto& [window, dirty] : windows_)
-            windows.push_back(window);
-        for (Window* window : windows)
+        if (Window* window = desktop_.inputWindow())
             desktop_.mouseRelease(*window, button, {}, point);
     });
 }
