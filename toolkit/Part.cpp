@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <utility>
 
 namespace toolkit {
@@ -86,6 +87,7 @@ Label::Label(const Design& design)
     , autoSize_(design.autoSize)
     , wordWrap_(design.wordWrap)
     , centre2x_(2 * design.rect.left() + design.rect.width())
+    , designHeight_(design.rect.height())
 {
     fitToText();
 }
@@ -118,7 +120,10 @@ void Label::fitToText()
                                                   int(alignment_) | Qt::TextWordWrap, text_);
         size = QSize(rect().width(), bounds.height());
     } else {
-        size = QSize(metrics.horizontalAdvance(text_), metrics.height());
+        // The design's height is the line height of the font it was drawn
+        // with; a smaller stand-in font keeps that height, and so the
+        // label's share of the mouse.
+        size = QSize(metrics.horizontalAdvance(text_), std::max(metrics.height(), designHeight_));
     }
     if (!wordWrap_ && (alignment_ & Qt::AlignHCenter))
         setLeft((centre2x_ - size.width()) / 2);

@@ -107,7 +107,8 @@ private:
 
 // A line of text on a transparent background. With autoSize the label takes
 // the size of its text (wrapped at its width with wordWrap) and keeps its
-// top-left corner; a centred one-line label keeps its centre instead.
+// top-left corner; a centred one-line label keeps its centre instead. A
+// one-line label is never lower than its design.
 class Label final : public Part {
 public:
     struct Design {
@@ -143,6 +144,7 @@ private:
     bool autoSize_;
     bool wordWrap_;
     int centre2x_;   // twice the centre a centred label keeps, so half pixels stay exact
+    int designHeight_;
 };
 
 // A one-pixel rectangle outline with no fill.

@@ -29,6 +29,7 @@ TEST_F(WinAnnouncementTest, isASmallWindowWithoutATitleBarCentredOverTheMachine)
     EXPECT_EQ(w.Label1.foreColor(), QColor(Qt::white));
     EXPECT_EQ(w.imgWinner.rect().topLeft(), QPoint(80, 8));
     EXPECT_EQ(w.lblMessage.top(), 64);
+    EXPECT_EQ(w.lblMessage.rect().height(), 27);   // one line, as high as designed
     // Both lines stay centred on x = 131.5, to the nearest pixel.
     EXPECT_NEAR(2 * w.lblMessage.left() + w.lblMessage.rect().width(), 263, 1);
     EXPECT_NEAR(2 * w.Label1.left() + w.Label1.rect().width(), 263, 1);
@@ -153,6 +154,7 @@ TEST_F(WinAnnouncementTest, releasingAButtonPressedOnTheBackgroundDismissesItWhe
         {"a back button", {10, 10}, {10, 10}, Qt::BackButton, false},
         {"on the beacon", {130, 30}, {10, 10}, Qt::LeftButton, false},
         {"on the hint line", {131, 108}, {131, 108}, Qt::LeftButton, false},
+        {"low on the win text", {131, 89}, {131, 89}, Qt::LeftButton, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
