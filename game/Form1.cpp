@@ -7,6 +7,7 @@
 
 #include "toolkit/Desktop.h"
 #include "toolkit/Random.h"
+#include "toolkit/Version.h"
 
 #include <cmath>
 
@@ -14,7 +15,9 @@ namespace game {
 
 namespace {
 
-const QString kProductName = QStringLiteral("Brassola");
+const QString kProductName = QString::fromLatin1(toolkit::kProductName);
+
+constexpr Counter kStartCoins = 15;
 
 toolkit::Window::Design form1Design()
 {
@@ -148,7 +151,7 @@ void Form1::Form_Load()
     imgInsert.setPicture(imgInsertCoin[0].picture());
     imgPull.setPicture(imgP1.picture());
     setBackgroundPicture(imgVegas.picture());
-    Coins = 15;
+    Coins = kStartCoins;
     lblShowCoins.setText(counterText(Coins));
     lblShowCredits.setText(counterText(Credits));
     Jackpot = 0;
@@ -167,7 +170,7 @@ void Form1::showStartSymbols()
 void Form1::mnuNewGame_Click()
 {
     // A lever pull or spin under way runs on and is paid against the new state.
-    Coins = 15;
+    Coins = kStartCoins;
     lblShowCoins.setText(counterText(Coins));
     Credits = 0;
     lblShowCredits.setText(counterText(Credits));
