@@ -103,6 +103,19 @@ inline void expectStartSymbols(const game::Form1& f)
     EXPECT_TRUE(shows(f.imgNum4, f.imgFruit[3]));
 }
 
+// What the start and New Game give: 15 coins, no credits, an empty jackpot
+// and the start symbols, on the counters and in the state alike.
+inline void expectFreshGame(const game::Form1& f)
+{
+    EXPECT_EQ(f.Coins, 15);
+    EXPECT_EQ(f.Credits, 0);
+    EXPECT_EQ(f.Jackpot, 0);
+    EXPECT_EQ(f.lblShowCoins.text(), "15");
+    EXPECT_EQ(f.lblShowCredits.text(), "0");
+    EXPECT_EQ(f.lblJackpot.text(), "0");
+    expectStartSymbols(f);
+}
+
 class GameTest : public ::testing::Test, public Session {};
 
 } // namespace game_testing

@@ -25,15 +25,8 @@ TEST_F(MainWindowTest, startsWithFifteenCoinsAndTheStartSymbolsInTheVegasDress)
     EXPECT_EQ(f.design().caption, "Brassola");
     EXPECT_EQ(f.design().size, QSize(640, 348));
 
-    EXPECT_EQ(f.Coins, 15);
-    EXPECT_EQ(f.Credits, 0);
-    EXPECT_EQ(f.Jackpot, 0);
-    EXPECT_EQ(f.lblShowCoins.text(), "15");
-    EXPECT_EQ(f.lblShowCredits.text(), "0");
-    EXPECT_EQ(f.lblJackpot.text(), "0");
+    expectFreshGame(f);
     EXPECT_EQ(f.lblJackpotMessage.text(), "Jackpot:");
-
-    expectStartSymbols(f);
     EXPECT_TRUE(shows(f.imgInsert, f.imgInsertCoin[0]));
     EXPECT_TRUE(shows(f.imgPull, f.imgP1));
     EXPECT_EQ(f.backgroundPicture().cacheKey(), f.imgVegas.picture().cacheKey());
@@ -172,10 +165,7 @@ TEST_F(MainWindowTest, newGameRightAfterTheStartChangesNothingVisible)
     game::Form1& f = form();
     sim.shortcut(100, QKeySequence(Qt::Key_F2));
     sim.advanceTo(100);
-    EXPECT_EQ(f.lblShowCoins.text(), "15");
-    EXPECT_EQ(f.lblShowCredits.text(), "0");
-    EXPECT_EQ(f.lblJackpot.text(), "0");
-    expectStartSymbols(f);
+    expectFreshGame(f);
 }
 
 TEST_F(MainWindowTest, newGameResetsTheCountersAndReelsButNotTheLampLeverThemeOrRandomSource)
@@ -202,13 +192,7 @@ TEST_F(MainWindowTest, newGameResetsTheCountersAndReelsButNotTheLampLeverThemeOr
     sim.chooseMenu(sim.now() + 10, f.mnuNewGame);
     sim.advanceBy(10);
 
-    EXPECT_EQ(f.Coins, 15);
-    EXPECT_EQ(f.Credits, 0);
-    EXPECT_EQ(f.Jackpot, 0);
-    EXPECT_EQ(f.lblShowCoins.text(), "15");
-    EXPECT_EQ(f.lblShowCredits.text(), "0");
-    EXPECT_EQ(f.lblJackpot.text(), "0");
-    expectStartSymbols(f);
+    expectFreshGame(f);
 
     EXPECT_EQ(sim.random().reseeds(), reseeds);
     EXPECT_EQ(sim.random().draws(), draws);
