@@ -70,7 +70,7 @@ void measureLargestPayout(toolkit::qt::QtPlatform& platform, toolkit::sim::Scrip
         platform.desktop().keyDown(f, kSpace);
         runEventsUntil([&] { return program.hasFrmWinner() && program.frmWinner().isVisible(); });
         const Clock::time_point start = Clock::now();
-        platform.desktop().keyDown(program.frmWinner(), kAnyKey);   // pays out before it returns
+        platform.desktop().keyDown(program.frmWinner(), kAnyKey); // pays out before it returns
         times.push_back(msSince(start, Clock::now()));
         if (f.Coins != 32767 || f.Jackpot != 0)
             std::fprintf(stderr, "payout ended with %d coins and a jackpot of %d\n", f.Coins, f.Jackpot);

@@ -41,15 +41,15 @@ constexpr int kKeyEnter = 13;
 // new symbol; 0 means every reel stands. Reels stop one after another, and
 // the tick after the table's last evaluates them.
 constexpr std::array<int, 22> kFirstTurningReel{
-    0,                                             // (no tick 0)
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,   // ticks 1 to 15: all four turn
-    2, 0, 3, 0, 4, 0,                              // ticks 16 to 21: they stop in turn
+    0,                                           // (no tick 0)
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, // ticks 1 to 15: all four turn
+    2, 0, 3, 0, 4, 0,                            // ticks 16 to 21: they stop in turn
 };
 constexpr Counter kEvaluationTick = 22;
 
 // The coin's fall after each coin paid: from the tray to the bottom edge.
 constexpr int kCoinLeftMin = 40;
-constexpr int kCoinLeftRange = 401;   // left edges 40 to 440
+constexpr int kCoinLeftRange = 401; // left edges 40 to 440
 constexpr int kCoinTrayTop = 296;
 constexpr int kDrawingAreaBottom = 348;
 
@@ -64,18 +64,32 @@ Form1::Form1(Program& program)
     : Window(program.desktop(), form1Design())
     // Visible parts, topmost first.
     , imgCoinPop({.name = "imgCoinPop", .rect = {440, 288, 48, 48}, .visible = false})
-    , lblShowCoins({.name = "lblShowCoins", .rect = {397, 163, 71, 23}, .font = kCounterFont,
-                    .foreColor = Qt::white, .alignment = Qt::AlignHCenter})
-    , lblJackpotMessage({.name = "lblJackpotMessage", .rect = {40, 280, 78, 23}, .text = "Jackpot:",
-                         .font = kCounterFont, .foreColor = Qt::white, .autoSize = true,
+    , lblShowCoins({.name = "lblShowCoins",
+                    .rect = {397, 163, 71, 23},
+                    .font = kCounterFont,
+                    .foreColor = Qt::white,
+                    .alignment = Qt::AlignHCenter})
+    , lblJackpotMessage({.name = "lblJackpotMessage",
+                         .rect = {40, 280, 78, 23},
+                         .text = "Jackpot:",
+                         .font = kCounterFont,
+                         .foreColor = Qt::white,
+                         .autoSize = true,
                          .toolTip = "Current Jackpot"})
-    , lblJackpot({.name = "lblJackpot", .rect = {120, 280, 0, 23}, .font = kCounterFont,
-                  .foreColor = Qt::white, .autoSize = true, .toolTip = "Current Jackpot"})
+    , lblJackpot({.name = "lblJackpot",
+                  .rect = {120, 280, 0, 23},
+                  .font = kCounterFont,
+                  .foreColor = Qt::white,
+                  .autoSize = true,
+                  .toolTip = "Current Jackpot"})
     , imgInsert({.name = "imgInsert", .rect = {400, 32, 115, 70}, .toolTip = "Insert a coin [Enter]"})
     , imgPull({.name = "imgPull", .rect = {524, 8, 116, 330}, .toolTip = "Pull bar to play [Space Bar]"})
     , imgNum4({.name = "imgNum4", .rect = {279, 145, 64, 64}, .stretch = true})
-    , lblShowCredits({.name = "lblShowCredits", .rect = {400, 212, 65, 25}, .font = kCounterFont,
-                      .foreColor = Qt::white, .alignment = Qt::AlignHCenter})
+    , lblShowCredits({.name = "lblShowCredits",
+                      .rect = {400, 212, 65, 25},
+                      .font = kCounterFont,
+                      .foreColor = Qt::white,
+                      .alignment = Qt::AlignHCenter})
     , imgNum3({.name = "imgNum3", .rect = {194, 145, 64, 64}, .stretch = true})
     , imgNum2({.name = "imgNum2", .rect = {110, 145, 64, 64}, .stretch = true})
     , imgNum1({.name = "imgNum1", .rect = {25, 145, 64, 64}, .stretch = true})
@@ -109,17 +123,22 @@ Form1::Form1(Program& program)
     , sep2({.name = "sep2", .caption = "-"})
     , mnuExit({.name = "mnuExit", .caption = "E&xit"})
     , mnuGame({.name = "mnuGame", .caption = "&Game"})
-    , mnuSounds({.name = "mnuSounds", .caption = "Sounds", .shortcut = QKeySequence(Qt::CTRL | Qt::Key_S),
-                 .enabled = false, .checked = true})
-    , mnuVegasReds({.name = "mnuVegasReds", .caption = "Vegas Reds (Default)",
-                    .shortcut = QKeySequence(Qt::CTRL | Qt::Key_F1), .checked = true})
+    , mnuSounds({.name = "mnuSounds",
+                 .caption = "Sounds",
+                 .shortcut = QKeySequence(Qt::CTRL | Qt::Key_S),
+                 .enabled = false,
+                 .checked = true})
+    , mnuVegasReds({.name = "mnuVegasReds",
+                    .caption = "Vegas Reds (Default)",
+                    .shortcut = QKeySequence(Qt::CTRL | Qt::Key_F1),
+                    .checked = true})
     , sep3({.name = "sep3", .caption = "-"})
     , mnuArtistic({.name = "mnuArtistic", .caption = "Artistic", .shortcut = QKeySequence(Qt::CTRL | Qt::Key_F2)})
     , mnuCubic({.name = "mnuCubic", .caption = "Cubic", .shortcut = QKeySequence(Qt::CTRL | Qt::Key_F3)})
     , mnuTech({.name = "mnuTech", .caption = "Techno Blue", .shortcut = QKeySequence(Qt::CTRL | Qt::Key_F4)})
     , mnuSolidGold({.name = "mnuSolidGold", .caption = "Solid Gold", .shortcut = QKeySequence(Qt::CTRL | Qt::Key_F5)})
-    , mnuStarryNight({.name = "mnuStarryNight", .caption = "Starry Night",
-                      .shortcut = QKeySequence(Qt::CTRL | Qt::Key_F6)})
+    , mnuStarryNight(
+          {.name = "mnuStarryNight", .caption = "Starry Night", .shortcut = QKeySequence(Qt::CTRL | Qt::Key_F6)})
     , mnuWinter({.name = "mnuWinter", .caption = "Winter Wonderland", .shortcut = QKeySequence(Qt::CTRL | Qt::Key_F7)})
     , mnuTheme({.name = "mnuTheme", .caption = "&Theme"})
     , mnuOptions({.name = "mnuOptions", .caption = "&Options"})
@@ -133,8 +152,8 @@ Form1::Form1(Program& program)
     imgCoinPop.setPicture(builtInPicture("coin.gif"));
 
     mnuGame.setEntries({&mnuNewGame, &sep1, &mnuScores, &sep2, &mnuExit});
-    mnuTheme.setEntries({&mnuVegasReds, &sep3, &mnuArtistic, &mnuCubic, &mnuTech, &mnuSolidGold, &mnuStarryNight,
-                         &mnuWinter});
+    mnuTheme.setEntries(
+        {&mnuVegasReds, &sep3, &mnuArtistic, &mnuCubic, &mnuTech, &mnuSolidGold, &mnuStarryNight, &mnuWinter});
     mnuOptions.setEntries({&mnuSounds, &mnuTheme});
     mnuHelp.setEntries({&mnuAbout});
     setMenuBar({&mnuGame, &mnuOptions, &mnuHelp});
@@ -249,7 +268,7 @@ void Form1::tmrPull_Timer()
     if (LeverFrame == static_cast<Counter>(frames.size())) {
         LeverFrame = 0;
         tmrPull.setEnabled(false);
-        Timer1.setEnabled(true);   // already on when this pull came between lever and spin
+        Timer1.setEnabled(true); // already on when this pull came between lever and spin
     }
 }
 

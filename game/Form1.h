@@ -22,19 +22,19 @@ public:
     explicit Form1(Program& program);
 
     // The machine state. Nothing stores it: every run starts afresh.
-    Counter Reel1 = 0;       // symbol index each reel stands on
+    Counter Reel1 = 0; // symbol index each reel stands on
     Counter Reel2 = 0;
     Counter Reel3 = 0;
     Counter Reel4 = 0;
-    Counter SpinTick = 0;    // ticks of the spin so far; 0 while no spin runs
+    Counter SpinTick = 0; // ticks of the spin so far; 0 while no spin runs
     Counter Jackpot = 0;
     Counter Credits = 0;
     Counter Coins = 0;
-    Counter WinAmount = 0;   // coins paid by the last winning spin
+    Counter WinAmount = 0; // coins paid by the last winning spin
 
     // Kept by the lamp and lever timers from one tick to the next.
-    Counter BlinkFrame = 0;  // the lamp picture the next blinking tick shows
-    Counter LeverFrame = 0;  // lever frames shown so far in this pull
+    Counter BlinkFrame = 0; // the lamp picture the next blinking tick shows
+    Counter LeverFrame = 0; // lever frames shown so far in this pull
 
     // Visible parts.
     toolkit::PicturePlace imgCoinPop;

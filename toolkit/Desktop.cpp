@@ -148,7 +148,7 @@ void Desktop::mousePress(Window& window, Qt::MouseButton button, Qt::KeyboardMod
 void Desktop::mouseRelease(Window& window, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint point)
 {
     if (!window.captured_)
-        return;   // a release without a press here does nothing
+        return; // a release without a press here does nothing
     Part* const part = window.capturedPart_;
     if (button == window.capturedButton_)
         window.captured_ = false;
@@ -178,8 +178,8 @@ void Desktop::closeRequest(Window& window)
 
 void Desktop::messageBoxClosed(const MessageBox& box)
 {
-    const auto showing = std::find_if(showings_.begin(), showings_.end(),
-                                      [&](const Showing& s) { return s.box.get() == &box; });
+    const auto showing =
+        std::find_if(showings_.begin(), showings_.end(), [&](const Showing& s) { return s.box.get() == &box; });
     if (showing == showings_.end())
         return;
     endShowing(showing);
@@ -221,8 +221,8 @@ void Desktop::hideWindow(Window& window)
         return;
     window.visible_ = false;
     window.captured_ = false;
-    const auto showing = std::find_if(showings_.begin(), showings_.end(),
-                                      [&](const Showing& s) { return s.window == &window; });
+    const auto showing =
+        std::find_if(showings_.begin(), showings_.end(), [&](const Showing& s) { return s.window == &window; });
     if (showing != showings_.end())
         endShowing(showing);
     window.modal_ = false;
@@ -258,8 +258,8 @@ void Desktop::dropMouseCaptures()
 void Desktop::windowDestroyed(Window& window)
 {
     windows_.erase(std::remove(windows_.begin(), windows_.end(), &window), windows_.end());
-    const auto showing = std::find_if(showings_.begin(), showings_.end(),
-                                      [&](const Showing& s) { return s.window == &window; });
+    const auto showing =
+        std::find_if(showings_.begin(), showings_.end(), [&](const Showing& s) { return s.window == &window; });
     if (showing != showings_.end())
         showings_.erase(showing);
     if (mainWindow_ == &window)

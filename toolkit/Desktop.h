@@ -28,9 +28,9 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    virtual void timerSwitched(Timer& timer) = 0;   // on or off: see Timer::enabled()
+    virtual void timerSwitched(Timer& timer) = 0; // on or off: see Timer::enabled()
     virtual void timerDestroyed(Timer& timer) = 0;
-    virtual void windowShown(Window& window) = 0;   // modal or not: see Window::isModal()
+    virtual void windowShown(Window& window) = 0; // modal or not: see Window::isModal()
     virtual void windowHidden(Window& window) = 0;
     virtual void windowDestroyed(Window& window) = 0;
     // Something drawn in the window changed. Called once until the backend
@@ -96,8 +96,8 @@ private:
     friend class Timer;
 
     struct Showing {
-        Window* window = nullptr;             // a modal window, or
-        std::unique_ptr<MessageBox> box;      // a message box
+        Window* window = nullptr;        // a modal window, or
+        std::unique_ptr<MessageBox> box; // a message box
         std::function<void()> then;
     };
 
@@ -118,8 +118,8 @@ private:
     RandomSource& random_;
     Window* mainWindow_ = nullptr;
     std::vector<Window*> windows_;
-    std::vector<Showing> showings_;                 // bottom first
-    std::deque<std::function<void()>> followUps_;   // `then`s of ended showings
+    std::vector<Showing> showings_;               // bottom first
+    std::deque<std::function<void()>> followUps_; // `then`s of ended showings
     int depth_ = 0;
     bool ended_ = false;
 };

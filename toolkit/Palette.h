@@ -9,7 +9,7 @@ QColor paletteColor(int index);
 
 // Colours the desktop gives parts that have none of their own.
 namespace system_colors {
-inline const QColor buttonText{0x00, 0x00, 0x00};   // default label text
+inline const QColor buttonText{0x00, 0x00, 0x00}; // default label text
 inline const QColor window{0xFF, 0xFF, 0xFF};
 inline const QColor applicationWorkspace{0xAB, 0xAB, 0xAB};
 } // namespace system_colors

@@ -116,8 +116,8 @@ void Label::fitToText()
     const QFontMetrics metrics(designFont(font_));
     QSize size;
     if (wordWrap_) {
-        const QRect bounds = metrics.boundingRect(QRect(0, 0, rect().width(), 0xFFFF),
-                                                  int(alignment_) | Qt::TextWordWrap, text_);
+        const QRect bounds =
+            metrics.boundingRect(QRect(0, 0, rect().width(), 0xFFFF), int(alignment_) | Qt::TextWordWrap, text_);
         size = QSize(rect().width(), bounds.height());
     } else {
         // The design's height is the line height of the font it was drawn

@@ -117,7 +117,7 @@ public:
         bool visible = true;
         QString text;
         FontDesign font;
-        std::optional<QColor> foreColor;   // none: the system's button-text colour
+        std::optional<QColor> foreColor; // none: the system's button-text colour
         Qt::Alignment alignment = Qt::AlignLeft;
         bool autoSize = false;
         bool wordWrap = false;
@@ -143,7 +143,7 @@ private:
     Qt::Alignment alignment_;
     bool autoSize_;
     bool wordWrap_;
-    int centre2x_;   // twice the centre a centred label keeps, so half pixels stay exact
+    int centre2x_; // twice the centre a centred label keeps, so half pixels stay exact
     int designHeight_;
 };
 

@@ -80,10 +80,18 @@ Part* Window::partAt(QPoint point) const
     return nullptr;
 }
 
-void Window::Form_KeyPress(std::int16_t&) {}
-void Window::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {}
-void Window::Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {}
-void Window::Form_Unload() {}
+void Window::Form_KeyPress(std::int16_t&)
+{
+}
+void Window::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
+}
+void Window::Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
+}
+void Window::Form_Unload()
+{
+}
 
 void Window::partChanged()
 {

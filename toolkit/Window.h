@@ -30,7 +30,7 @@ enum class Placement {
 // A key going down, as the desktop reports it: the key, the modifiers held,
 // and the character it types (empty for keys that type nothing).
 struct KeyStroke {
-    int key = 0;   // a Qt::Key
+    int key = 0; // a Qt::Key
     Qt::KeyboardModifiers modifiers;
     QString text;
 };
@@ -44,7 +44,7 @@ public:
     struct Design {
         QString name;
         QString caption;
-        QSize size;   // of the drawing area, without title bar, menu bar and border
+        QSize size; // of the drawing area, without title bar, menu bar and border
         QColor backColor = Qt::black;
         Border border = Border::Fixed;
         Placement placement = Placement::CenterScreen;

@@ -18,12 +18,12 @@ namespace assets_testing {
 // so that the palette and the transparent index are seen as written.
 struct GifFacts {
     bool readable = false;
-    QString version;                  // "GIF87a" or "GIF89a"
+    QString version; // "GIF87a" or "GIF89a"
     int width = 0;
     int height = 0;
     int frames = 0;
     bool interlaced = false;
-    int paletteSize = 0;              // entries in the colour table used by the frame
+    int paletteSize = 0; // entries in the colour table used by the frame
     std::optional<int> transparentIndex;
 };
 
@@ -41,8 +41,9 @@ inline GifFacts readGifFacts(const QString& file)
         return facts;
     if (DGifSlurp(gif) == GIF_OK) {
         facts.readable = true;
-        facts.version = QString::fromLatin1(DGifGetGifVersion(gif)) == QLatin1String(GIF89_STAMP) ? QStringLiteral("GIF89a")
-                                                                                              : QStringLiteral("GIF87a");
+        facts.version = QString::fromLatin1(DGifGetGifVersion(gif)) == QLatin1String(GIF89_STAMP)
+                            ? QStringLiteral("GIF89a")
+                            : QStringLiteral("GIF87a");
         facts.width = gif->SWidth;
         facts.height = gif->SHeight;
         facts.frames = gif->ImageCount;

@@ -33,7 +33,7 @@ double luma(QRgb p)
 bool near(QRgb p, QRgb want, int tolerance)
 {
     return std::abs(qRed(p) - qRed(want)) <= tolerance && std::abs(qGreen(p) - qGreen(want)) <= tolerance
-        && std::abs(qBlue(p) - qBlue(want)) <= tolerance;
+           && std::abs(qBlue(p) - qBlue(want)) <= tolerance;
 }
 
 bool neutralGrey(QRgb p)
@@ -48,9 +48,9 @@ bool red(QRgb p)
 
 QRgb mostCommon(const std::map<QRgb, int>& counts)
 {
-    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-               return a.second < b.second;
-           })->first;
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
 }
 
 std::string hex(QRgb p)
@@ -105,7 +105,9 @@ TEST_P(MachinePictureFile, IsOpaqueUnlessItHasATransparentColour)
 INSTANTIATE_TEST_SUITE_P(Machine, MachinePictureFile, ::testing::ValuesIn(kMachinePictures),
                          [](const ::testing::TestParamInfo<PictureFile>& info) {
                              std::string name = info.param.file;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                              return name;
                          });
 
@@ -279,7 +281,8 @@ TEST(InsertCoinLamp, LitFaceIsLightAmberAndClearlyBrighterThanTheUnlitOne)
     const std::vector<QRgb> glass = faceGlass(lit);
     int amber = 0;
     for (const QRgb p : glass)
-        amber += qRed(p) >= 0xF8 && qGreen(p) >= 0x98 && qGreen(p) <= 0xA9 && qBlue(p) >= 0x1C && qBlue(p) <= 0x3E ? 1 : 0;
+        amber +=
+            qRed(p) >= 0xF8 && qGreen(p) >= 0x98 && qGreen(p) <= 0xA9 && qBlue(p) >= 0x1C && qBlue(p) <= 0x3E ? 1 : 0;
     EXPECT_GT(amber, int(glass.size()) * 95 / 100);
     EXPECT_GT(meanLuma(glass), meanLuma(faceGlass(unlit)) + 30);
 }
@@ -339,7 +342,8 @@ int knobWidth(const QImage& image, const QPoint& centre)
 QRect knobBounds(const QImage& image, const LeverFrame& frame)
 {
     const int reach = frame.diameter / 2 + 6;
-    const QRect around = QRect(frame.knob - QPoint(reach, reach), frame.knob + QPoint(reach, reach)).intersected(image.rect());
+    const QRect around =
+        QRect(frame.knob - QPoint(reach, reach), frame.knob + QPoint(reach, reach)).intersected(image.rect());
     QRect found;
     for (int y = around.top(); y <= around.bottom(); ++y)
         for (int x = around.left(); x <= around.right(); ++x)
@@ -372,8 +376,9 @@ TEST(LeverFrames, KnobIsGlossyRedAroundItsCentreAtItsDiameter)
         EXPECT_TRUE(red(image.pixel(frame.knob))) << hex(image.pixel(frame.knob));
         for (int step = 0; step < 8; ++step) {
             const double angle = step * std::numbers::pi / 4;
-            const QPoint at = frame.knob + QPoint(int(std::lround(0.75 * r * std::cos(angle))),
-                                                  int(std::lround(0.75 * r * std::sin(angle))));
+            const QPoint at =
+                frame.knob
+                + QPoint(int(std::lround(0.75 * r * std::cos(angle))), int(std::lround(0.75 * r * std::sin(angle))));
             if (image.rect().contains(at)) {
                 EXPECT_TRUE(red(image.pixel(at))) << at.x() << "," << at.y() << " " << hex(image.pixel(at));
             }
@@ -385,8 +390,8 @@ TEST(LeverFrames, KnobIsGlossyRedAroundItsCentreAtItsDiameter)
         EXPECT_EQ(hex(mostCommon(knob)), "#FF4242");
         int brightest = 0;
         int darkest = 255;
-        for (const auto& [colour, count] : colourCounts(image, QRect(frame.knob - QPoint(int(r), int(r)),
-                                                                      frame.knob + QPoint(int(r), int(r))))) {
+        for (const auto& [colour, count] :
+             colourCounts(image, QRect(frame.knob - QPoint(int(r), int(r)), frame.knob + QPoint(int(r), int(r))))) {
             if (!red(colour))
                 continue;
             brightest = std::max(brightest, qGreen(colour));
@@ -471,7 +476,8 @@ TEST(LeverFrames, RestingRodStandsUprightInColumns83To96)
         EXPECT_EQ(image.pixel(82, y), kBlack);
         EXPECT_EQ(image.pixel(97, y), kBlack);
         for (int x = 83; x <= 96; ++x)
-            EXPECT_TRUE(neutralGrey(image.pixel(x, y)) && image.pixel(x, y) != kBlack) << x << " " << hex(image.pixel(x, y));
+            EXPECT_TRUE(neutralGrey(image.pixel(x, y)) && image.pixel(x, y) != kBlack)
+                << x << " " << hex(image.pixel(x, y));
     }
 }
 
@@ -484,7 +490,8 @@ TEST(LeverFrames, RodRunsFromThePivotToTheKnobInEveryFrame)
         const QImage image = loadAsset(QString::fromLatin1(frame.file));
         ASSERT_FALSE(image.isNull());
         const QPoint halfway = (pivot + frame.knob) / 2;
-        EXPECT_TRUE(neutralGrey(image.pixel(halfway)) && qRed(image.pixel(halfway)) > 0x20) << hex(image.pixel(halfway));
+        EXPECT_TRUE(neutralGrey(image.pixel(halfway)) && qRed(image.pixel(halfway)) > 0x20)
+            << hex(image.pixel(halfway));
     }
     // Fully pulled, the short rod points left from the pivot: nothing stands above it on the right.
     const QImage pulled = loadAsset(QStringLiteral("lever-5.gif"));
@@ -505,7 +512,8 @@ TEST(CoinPicture, IsAHardEdgedDiscWithTransparentCorners)
 {
     const QImage image = loadAsset(QStringLiteral("coin.gif"));
     ASSERT_FALSE(image.isNull());
-    for (const QPoint& corner : {QPoint(0, 0), QPoint(47, 0), QPoint(0, 47), QPoint(47, 47), QPoint(4, 4), QPoint(43, 43)})
+    for (const QPoint& corner :
+         {QPoint(0, 0), QPoint(47, 0), QPoint(0, 47), QPoint(47, 47), QPoint(4, 4), QPoint(43, 43)})
         EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
     EXPECT_EQ(qAlpha(image.pixel(24, 24)), 255);
     int inside = 0;

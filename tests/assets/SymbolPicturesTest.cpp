@@ -48,12 +48,8 @@ QString gifSignature(const QString& file)
 // ---- Every picture: the file itself ---------------------------------------------
 
 const PictureCase kAllPictures[] = {
-    {"fruit-0.gif", 64, 64, 256},
-    {"fruit-1.gif", 64, 64, 256},
-    {"fruit-2.gif", 64, 64, 256},
-    {"fruit-3.gif", 64, 64, 256},
-    {"fruit-4.gif", 64, 64, 256},
-    {"tray.gif", 457, 69, 256},
+    {"fruit-0.gif", 64, 64, 256},       {"fruit-1.gif", 64, 64, 256}, {"fruit-2.gif", 64, 64, 256},
+    {"fruit-3.gif", 64, 64, 256},       {"fruit-4.gif", 64, 64, 256}, {"tray.gif", 457, 69, 256},
     {"icon-dollar-16.gif", 16, 16, 16},
 };
 
@@ -65,7 +61,8 @@ TEST_P(MainWindowPicture, IsASingleFrameGifOfItsDesignedSize)
     const GifFacts facts = readGifFacts(QString::fromLatin1(c.file));
     ASSERT_TRUE(facts.readable) << c.file;
     const QString signature = gifSignature(QString::fromLatin1(c.file));
-    EXPECT_TRUE(signature == QStringLiteral("GIF89a") || signature == QStringLiteral("GIF87a")) << qPrintable(signature);
+    EXPECT_TRUE(signature == QStringLiteral("GIF89a") || signature == QStringLiteral("GIF87a"))
+        << qPrintable(signature);
     EXPECT_EQ(facts.width, c.width);
     EXPECT_EQ(facts.height, c.height);
     EXPECT_EQ(facts.frames, 1);
@@ -85,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, MainWindowPicture, ::testing::ValuesIn(kAllPi
 
 // ---- The opaque pictures: symbols and tray ------------------------------------------
 
-const char* const kOpaquePictures[] = {"fruit-0.gif", "fruit-1.gif", "fruit-2.gif", "fruit-3.gif", "fruit-4.gif",
-                                       "tray.gif"};
+const char* const kOpaquePictures[] = {"fruit-0.gif", "fruit-1.gif", "fruit-2.gif",
+                                       "fruit-3.gif", "fruit-4.gif", "tray.gif"};
 
 class OpaquePicture : public ::testing::TestWithParam<const char*> {};
 
@@ -158,18 +155,12 @@ bool hasTint(QRgb p, Tint tint)
     const int s = c.hsvSaturation();
     const int v = c.value();
     switch (tint) {
-    case Tint::Orange:
-        return s > 150 && v > 150 && h >= 12 && h <= 40;
-    case Tint::Yellow:
-        return s > 120 && v > 150 && h >= 44 && h <= 62;
-    case Tint::Red:
-        return s > 150 && v > 90 && (h <= 8 || h >= 340);
-    case Tint::Green:
-        return s > 100 && v > 60 && h >= 75 && h <= 150;
-    case Tint::DarkBlue:
-        return s > 150 && v < 180 && h >= 210 && h <= 245;
-    case Tint::Black:
-        return v < 40;
+    case Tint::Orange: return s > 150 && v > 150 && h >= 12 && h <= 40;
+    case Tint::Yellow: return s > 120 && v > 150 && h >= 44 && h <= 62;
+    case Tint::Red: return s > 150 && v > 90 && (h <= 8 || h >= 340);
+    case Tint::Green: return s > 100 && v > 60 && h >= 75 && h <= 150;
+    case Tint::DarkBlue: return s > 150 && v < 180 && h >= 210 && h <= 245;
+    case Tint::Black: return v < 40;
     }
     return false;
 }
@@ -177,18 +168,12 @@ bool hasTint(QRgb p, Tint tint)
 const char* tintName(Tint tint)
 {
     switch (tint) {
-    case Tint::Orange:
-        return "orange";
-    case Tint::Yellow:
-        return "yellow";
-    case Tint::Red:
-        return "red";
-    case Tint::Green:
-        return "green";
-    case Tint::DarkBlue:
-        return "dark blue";
-    case Tint::Black:
-        return "black";
+    case Tint::Orange: return "orange";
+    case Tint::Yellow: return "yellow";
+    case Tint::Red: return "red";
+    case Tint::Green: return "green";
+    case Tint::DarkBlue: return "dark blue";
+    case Tint::Black: return "black";
     }
     return "?";
 }
@@ -214,11 +199,11 @@ void PrintTo(const SymbolColours& colours, std::ostream* out)
 }
 
 const SymbolColours kSymbolColours[] = {
-    {"fruit-0.gif", {{Tint::Orange, kMain}, {Tint::Black, kDetail}}},                          // fruit, outline
-    {"fruit-1.gif", {{Tint::Yellow, kMain}, {Tint::Black, kDetail}}},                          // fruit, outline
-    {"fruit-2.gif", {{Tint::Red, kMain}, {Tint::Green, kDetail}, {Tint::Black, kDetail}}},     // flesh, skin, seeds
-    {"fruit-3.gif", {{Tint::Red, kMain}, {Tint::Green, kDetail}}},                             // cherries, stalks
-    {"fruit-4.gif", {{Tint::DarkBlue, kMain}, {Tint::Yellow, kDetail}}},                       // band, letters
+    {"fruit-0.gif", {{Tint::Orange, kMain}, {Tint::Black, kDetail}}},                      // fruit, outline
+    {"fruit-1.gif", {{Tint::Yellow, kMain}, {Tint::Black, kDetail}}},                      // fruit, outline
+    {"fruit-2.gif", {{Tint::Red, kMain}, {Tint::Green, kDetail}, {Tint::Black, kDetail}}}, // flesh, skin, seeds
+    {"fruit-3.gif", {{Tint::Red, kMain}, {Tint::Green, kDetail}}},                         // cherries, stalks
+    {"fruit-4.gif", {{Tint::DarkBlue, kMain}, {Tint::Yellow, kDetail}}},                   // band, letters
 };
 
 class SymbolColour : public ::testing::TestWithParam<SymbolColours> {};

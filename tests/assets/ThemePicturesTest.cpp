@@ -143,8 +143,8 @@ std::optional<QRgb> transparentColour(const QString& file)
     GraphicsControlBlock control;
     if (DGifSavedExtensionToGCB(gif.get(), 0, &control) != GIF_OK || control.TransparentColor == NO_TRANSPARENT_COLOR)
         return std::nullopt;
-    const ColorMapObject* map = gif->SavedImages[0].ImageDesc.ColorMap ? gif->SavedImages[0].ImageDesc.ColorMap
-                                                                       : gif->SColorMap;
+    const ColorMapObject* map =
+        gif->SavedImages[0].ImageDesc.ColorMap ? gif->SavedImages[0].ImageDesc.ColorMap : gif->SColorMap;
     if (!map || control.TransparentColor >= map->ColorCount)
         return std::nullopt;
     const GifColorType c = map->Colors[control.TransparentColor];
@@ -240,8 +240,8 @@ TEST(VegasBackground, IsTransparentOnlyInThePanelRowsAndTheTrayOpeningAboutAFift
     const std::vector<QPoint> clear = pixelsWhere(image, image.rect(), transparent);
     std::vector<QPoint> stray;
     for (const QPoint& p : clear)
-        if (!kTrayOpening.contains(p) && !kCoinsHeader.contains(p) && !kCoinsField.contains(p) &&
-            !kCreditsHeader.contains(p) && !kCreditsField.contains(p))
+        if (!kTrayOpening.contains(p) && !kCoinsHeader.contains(p) && !kCoinsField.contains(p)
+            && !kCreditsHeader.contains(p) && !kCreditsField.contains(p))
             stray.push_back(p);
     EXPECT_TRUE(stray.empty()) << described(image, stray);
     const double share = double(clear.size()) / (image.width() * image.height());
@@ -387,9 +387,8 @@ TEST(BeaconFrames, StandOnAGreyMetalBaseLitWhiteInTheMiddle)
         const QImage image = loadAsset(beaconFile(index));
         EXPECT_TRUE(pixelsNot(image, kBase, opaque).empty()) << described(image, pixelsNot(image, kBase, opaque));
         // Facing the viewer, the glow spills over the base's middle.
-        const std::vector<QRect> metal = index == 2
-                                             ? std::vector<QRect>{QRect(27, 45, 8, 3), QRect(69, 45, 8, 3)}
-                                             : std::vector<QRect>{kBase};
+        const std::vector<QRect> metal =
+            index == 2 ? std::vector<QRect>{QRect(27, 45, 8, 3), QRect(69, 45, 8, 3)} : std::vector<QRect>{kBase};
         for (const QRect& part : metal)
             EXPECT_TRUE(pixelsNot(image, part, grey).empty()) << described(image, pixelsNot(image, part, grey));
         EXPECT_LT(meanOf(image, QRect(27, 45, 1, 3), qGreen), 0x70);
@@ -410,13 +409,13 @@ TEST(BeaconFrames, AreTransparentInTheCornersTheBeamDoesNotReach)
     };
     const QRect topLeft(0, 0, 5, 5), topRight(99, 0, 5, 5), bottomLeft(0, 43, 5, 5), bottomRight(99, 43, 5, 5);
     const Corner corners[] = {
-        {0, "top left", topLeft, false},    {0, "top right", topRight, false},
+        {0, "top left", topLeft, false},       {0, "top right", topRight, false},
         {0, "bottom left", bottomLeft, false}, {0, "bottom right", bottomRight, false},
-        {1, "top left", topLeft, true},     {1, "top right", topRight, false},
+        {1, "top left", topLeft, true},        {1, "top right", topRight, false},
         {1, "bottom left", bottomLeft, true},  {1, "bottom right", bottomRight, false},
-        {2, "top left", topLeft, false},    {2, "top right", topRight, false},
+        {2, "top left", topLeft, false},       {2, "top right", topRight, false},
         {2, "bottom left", bottomLeft, false}, {2, "bottom right", bottomRight, false},
-        {3, "top left", topLeft, false},    {3, "top right", topRight, true},
+        {3, "top left", topLeft, false},       {3, "top right", topRight, true},
         {3, "bottom left", bottomLeft, false}, {3, "bottom right", bottomRight, true},
     };
     for (const Corner& corner : corners) {
@@ -458,8 +457,8 @@ TEST(BeaconFrames, BeamToTheRightIsTheMirrorOfTheBeamToTheLeft)
             const QRgb b = right.pixel(left.width() - 1 - x, y);
             if (transparent(a) != transparent(b))
                 shapeDiffers.push_back({x, y});
-            colourDifference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                                std::abs(qBlue(a) - qBlue(b));
+            colourDifference +=
+                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
         }
     EXPECT_TRUE(shapeDiffers.empty()) << described(left, shapeDiffers);
     // The two are quantized apart, so their colours may differ by a shade.
@@ -484,9 +483,9 @@ TEST(BeaconFrames, DomesHaveTheirWidthsAndHeights)
 {
     struct Dome {
         int index;
-        QRect inside;      // wholly opaque
-        QRect leftClear;   // wholly transparent
-        QRect rightClear;  // wholly transparent
+        QRect inside;     // wholly opaque
+        QRect leftClear;  // wholly transparent
+        QRect rightClear; // wholly transparent
     };
     const Dome domes[] = {
         // Away: the dim dome is the widest and stands the full height.
@@ -523,9 +522,8 @@ TEST(BeaconFrames, GlowAtTheViewerOutshinesTheDimDomeFacingAway)
                 }).empty());
 
     const QRect disc(40, 9, 24, 24);
-    const std::vector<QPoint> brightOutsideDisc = pixelsWhere(away, QRect(0, 0, kBeaconWidth, 45), [](QRgb p) {
-        return opaque(p) && qRed(p) > 0x60;
-    });
+    const std::vector<QPoint> brightOutsideDisc =
+        pixelsWhere(away, QRect(0, 0, kBeaconWidth, 45), [](QRgb p) { return opaque(p) && qRed(p) > 0x60; });
     std::vector<QPoint> stray;
     for (const QPoint& p : brightOutsideDisc)
         if (!disc.contains(p) && !(p.x() >= 50 && p.x() <= 53))

@@ -29,7 +29,7 @@ TEST_F(CoinsAndCreditsTest, otherKeysAndOtherButtonsInsertNothing)
     typeAt(120, '\x1b');
     sim.pressKey(130, Qt::Key_F1);
     sim.click(140, centreOf(f.imgInsert), Qt::RightButton);
-    sim.click(150, {600, 344});   // the black strip below the lever
+    sim.click(150, {600, 344}); // the black strip below the lever
     sim.advanceTo(200);
     EXPECT_EQ(f.Coins, 15);
     EXPECT_EQ(f.Credits, 0);
@@ -43,7 +43,7 @@ TEST_F(CoinsAndCreditsTest, withNoCoinsLeftTheInsertShowsTheBoxAndChangesNothing
     f.BlinkFrame = 1;
     insertAt(100);
     sim.advanceTo(100);
-    EXPECT_EQ(f.lblShowCoins.text(), "15");   // as they were: nothing redrawn
+    EXPECT_EQ(f.lblShowCoins.text(), "15"); // as they were: nothing redrawn
     EXPECT_EQ(f.lblShowCredits.text(), "0");
     EXPECT_TRUE(shows(f.imgInsert, f.imgInsertCoin[0]));
     EXPECT_EQ(f.BlinkFrame, 1);
@@ -66,8 +66,8 @@ TEST_F(CoinsAndCreditsTest, aCoinMovesAtOnceWhileTheLeverAndReelsMove)
     game::Form1& f = form();
     insertAt(100);
     pullAt(200);
-    insertAt(220);                // lever moving
-    insertAt(200 + 900);          // reels spinning
+    insertAt(220);       // lever moving
+    insertAt(200 + 900); // reels spinning
     sim.advanceTo(200 + 900);
     EXPECT_EQ(f.Coins, 12);
     EXPECT_EQ(f.Credits, 2);
@@ -100,18 +100,15 @@ TEST_F(CoinsAndCreditsTest, lampPhaseTable)
         game::Counter blinkFrameAfter;
     };
     const std::vector<Case> cases{
-        {"coins, no credit, frame 0", 5, 0, 0, false, 1},
-        {"coins, no credit, frame 1", 5, 0, 1, true, 0},
-        {"coins and credits, frame 0", 5, 2, 0, false, 0},
-        {"coins and credits, frame 1", 5, 2, 1, false, 1},
-        {"no coins, no credit", 0, 0, 1, false, 1},
-        {"no coins, credits", 0, 4, 1, false, 1},
+        {"coins, no credit, frame 0", 5, 0, 0, false, 1},  {"coins, no credit, frame 1", 5, 0, 1, true, 0},
+        {"coins and credits, frame 0", 5, 2, 0, false, 0}, {"coins and credits, frame 1", 5, 2, 1, false, 1},
+        {"no coins, no credit", 0, 0, 1, false, 1},        {"no coins, credits", 0, 4, 1, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Session s;
         game::Form1& f = s.form();
-        f.imgInsert.setPicture(f.imgInsertCoin[1].picture());   // whatever it showed, every tick sets it
+        f.imgInsert.setPicture(f.imgInsertCoin[1].picture()); // whatever it showed, every tick sets it
         f.Coins = c.coins;
         f.Credits = c.credits;
         f.BlinkFrame = c.blinkFrameBefore;
@@ -125,14 +122,14 @@ TEST_F(CoinsAndCreditsTest, lampPhaseTable)
 TEST_F(CoinsAndCreditsTest, lampResumesFromItsStoredPhaseWhenTheLastCreditIsSpent)
 {
     game::Form1& f = form();
-    sim.advanceTo(1400);                    // lit; the next blink shows unlit
+    sim.advanceTo(1400); // lit; the next blink shows unlit
     ASSERT_TRUE(shows(f.imgInsert, f.imgInsertCoin[1]));
     insertAt(1500);
-    sim.advanceTo(2100);                    // credit: unlit, phase kept
+    sim.advanceTo(2100); // credit: unlit, phase kept
     EXPECT_TRUE(shows(f.imgInsert, f.imgInsertCoin[0]));
     EXPECT_EQ(f.BlinkFrame, 0);
-    pullAt(2200);                           // the last credit spent
-    sim.advanceTo(2800);                    // resumes: unlit first, since lit was shown last
+    pullAt(2200);        // the last credit spent
+    sim.advanceTo(2800); // resumes: unlit first, since lit was shown last
     EXPECT_TRUE(shows(f.imgInsert, f.imgInsertCoin[0]));
     sim.advanceTo(3500);
     EXPECT_TRUE(shows(f.imgInsert, f.imgInsertCoin[1]));
@@ -167,6 +164,6 @@ TEST_F(CoinsAndCreditsTest, withNeitherCoinsNorCreditsTheLampStaysUnlitUntilNewG
     sim.advanceTo(5000);
     EXPECT_TRUE(shows(f.imgInsert, f.imgInsertCoin[0]));
     sim.shortcut(5100, QKeySequence(Qt::Key_F2));
-    sim.advanceTo(5600);                    // the first tick after New Game lights it
+    sim.advanceTo(5600); // the first tick after New Game lights it
     EXPECT_TRUE(shows(f.imgInsert, f.imgInsertCoin[1]));
 }

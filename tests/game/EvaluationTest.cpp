@@ -48,21 +48,21 @@ TEST(Evaluation, payTable)
         std::optional<Counter> win;
     };
     const std::vector<Case> cases{
-        {{4, 4, 4, 4}, 0, 15},       // four bars
-        {{0, 0, 0, 0}, 0, 3},        // four oranges
-        {{3, 3, 3, 3}, 2, 14},       // four cherries and a jackpot of 2
-        {{1, 0, 0, 0}, 7, 8},        // three oranges on reels 2 to 4
-        {{2, 2, 2, 0}, 0, 3},        // three watermelons on reels 1 to 3
-        {{0, 0, 0, 1}, 0, 1},        // the smallest win
-        {{1, 1, 1, 1}, 0, 6},        // four lemons: once, as four of a kind
-        {{4, 3, 4, 4}, 5, std::nullopt},   // reels 1, 3 and 4 alike
-        {{2, 2, 1, 2}, 5, std::nullopt},   // reels 1, 2 and 4 alike
-        {{1, 1, 3, 3}, 5, std::nullopt},   // two pairs
-        {{4, 4, 4, 4}, 32767, 32767},      // a win held at the counter's top
+        {{4, 4, 4, 4}, 0, 15},           // four bars
+        {{0, 0, 0, 0}, 0, 3},            // four oranges
+        {{3, 3, 3, 3}, 2, 14},           // four cherries and a jackpot of 2
+        {{1, 0, 0, 0}, 7, 8},            // three oranges on reels 2 to 4
+        {{2, 2, 2, 0}, 0, 3},            // three watermelons on reels 1 to 3
+        {{0, 0, 0, 1}, 0, 1},            // the smallest win
+        {{1, 1, 1, 1}, 0, 6},            // four lemons: once, as four of a kind
+        {{4, 3, 4, 4}, 5, std::nullopt}, // reels 1, 3 and 4 alike
+        {{2, 2, 1, 2}, 5, std::nullopt}, // reels 1, 2 and 4 alike
+        {{1, 1, 3, 3}, 5, std::nullopt}, // two pairs
+        {{4, 4, 4, 4}, 32767, 32767},    // a win held at the counter's top
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.reels[0] << c.reels[1] << c.reels[2] << c.reels[3] << " jackpot "
-                                          << c.jackpot);
+        SCOPED_TRACE(::testing::Message()
+                     << c.reels[0] << c.reels[1] << c.reels[2] << c.reels[3] << " jackpot " << c.jackpot);
         EXPECT_EQ(game::winAmount(c.reels, c.jackpot), c.win);
     }
 }

@@ -41,12 +41,12 @@ inline std::vector<double> spinStoppingAt(const std::array<int, 4>& reels)
     for (int tick = 1; tick <= 15; ++tick)
         for (int reel = 0; reel < 4; ++reel)
             draws.push_back(tick == 15 && reel == 0 ? drawFor(reels[0]) : drawFor((tick + reel) % 5));
-    draws.push_back(drawFor(reels[1]));   // tick 16: reels 2, 3, 4
+    draws.push_back(drawFor(reels[1])); // tick 16: reels 2, 3, 4
     draws.push_back(drawFor(0));
     draws.push_back(drawFor(1));
-    draws.push_back(drawFor(reels[2]));   // tick 18: reels 3, 4
+    draws.push_back(drawFor(reels[2])); // tick 18: reels 3, 4
     draws.push_back(drawFor(2));
-    draws.push_back(drawFor(reels[3]));   // tick 20: reel 4
+    draws.push_back(drawFor(reels[3])); // tick 20: reel 4
     return draws;
 }
 

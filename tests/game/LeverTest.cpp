@@ -15,7 +15,7 @@ TEST_F(LeverTest, anAcceptedPullSpendsACreditAndRunsTheSixLeverFrames)
     EXPECT_EQ(f.Credits, 0);
     EXPECT_EQ(f.lblShowCredits.text(), "0");
     EXPECT_TRUE(f.tmrPull.enabled());
-    EXPECT_TRUE(shows(f.imgPull, f.imgP1));   // the first frame comes with the first tick
+    EXPECT_TRUE(shows(f.imgPull, f.imgP1)); // the first frame comes with the first tick
 
     const std::vector<std::pair<int, const toolkit::PictureHolder*>> frames{
         {49, &f.imgP1},  {50, &f.imgP2},  {100, &f.imgP3}, {150, &f.imgP4},
@@ -39,7 +39,10 @@ TEST_F(LeverTest, aClickOnTheLeverAndTheSpaceBarPullAlikeWithOrWithoutShift)
     };
     const std::vector<Case> cases{
         {"click", [](auto& s, auto& f) { s.click(200, centreOf(f.imgPull)); }},
-        {"click on the lever's black part", [](auto& s, auto&) { s.click(200, {530, 20}); }},
+        {"click on the lever's black part",
+         [](auto& s, auto&) {
+             s.click(200, {530, 20});
+         }},
         {"space", [](auto& s, auto&) { s.typeChar(200, ' '); }},
         {"shift+space", [](auto& s, auto&) { s.typeChar(200, ' ', Qt::ShiftModifier); }},
     };
@@ -88,8 +91,9 @@ TEST_F(LeverTest, pullsWhileTheLeverMovesOrTheReelsSpinAreIgnoredButReseed)
         int msAfterPull;
     };
     const std::vector<Case> cases{
-        {"lever going down", 20}, {"lever fully down", 210}, {"lever's last frame pending", 299},
-        {"first spin tick", 375 + 1}, {"reels turning", 1000}, {"reels stopping", 1700}, {"just before evaluation", 1949},
+        {"lever going down", 20},         {"lever fully down", 210}, {"lever's last frame pending", 299},
+        {"first spin tick", 375 + 1},     {"reels turning", 1000},   {"reels stopping", 1700},
+        {"just before evaluation", 1949},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.phase);
@@ -113,7 +117,7 @@ TEST_F(LeverTest, pullInHandOverSpendsACreditButStartsNoSecondSpin)
     insertAt(100);
     insertAt(110);
     pullAt(200);
-    pullAt(200 + 340);   // between the lever's last frame and the spin's first tick
+    pullAt(200 + 340); // between the lever's last frame and the spin's first tick
     sim.advanceTo(200 + 340);
     EXPECT_EQ(f.Credits, 0);
     EXPECT_TRUE(f.tmrPull.enabled());
@@ -127,12 +131,12 @@ TEST_F(LeverTest, pullInHandOverSpendsACreditButStartsNoSecondSpin)
     sim.advanceTo(200 + 340 + 300);
     EXPECT_FALSE(f.tmrPull.enabled());
     EXPECT_TRUE(shows(f.imgPull, f.imgP1));
-    EXPECT_EQ(f.SpinTick, 4);   // spin ticks at 575, 650, 725 and 800 ms
+    EXPECT_EQ(f.SpinTick, 4); // spin ticks at 575, 650, 725 and 800 ms
 
     sim.advanceTo(200 + kEvaluationMs);
     EXPECT_EQ(f.SpinTick, 0);
     EXPECT_FALSE(f.Timer1.enabled());
-    EXPECT_EQ(f.Jackpot, 1);   // one evaluation: one loss
+    EXPECT_EQ(f.Jackpot, 1); // one evaluation: one loss
     sim.advanceTo(10000);
     EXPECT_EQ(f.Jackpot, 1);
     EXPECT_EQ(sim.random().draws(), 66);
@@ -149,7 +153,7 @@ TEST_F(LeverTest, aPullWithTheLastCreditSpentDuringASpinShowsTheBoxOverTheRunnin
     ASSERT_NE(box(), nullptr);
     sim.advanceTo(200 + kEvaluationMs);
     EXPECT_NE(box(), nullptr);
-    EXPECT_EQ(f.Jackpot, 1);              // evaluated underneath the box
+    EXPECT_EQ(f.Jackpot, 1); // evaluated underneath the box
     EXPECT_EQ(f.lblJackpot.text(), "1");
     EXPECT_FALSE(f.Timer1.enabled());
 }
@@ -184,8 +188,8 @@ TEST_F(LeverTest, aPressHeldWhileABoxComesUpDoesNotSwallowTheNextClick)
 {
     game::Form1& f = form();
     sim.mousePress(100, centreOf(f.imgInsert));   // held down...
-    pullAt(110);                                   // ...while the no-credits box comes up
-    sim.mouseRelease(120, centreOf(f.imgInsert));  // the box has the mouse now
+    pullAt(110);                                  // ...while the no-credits box comes up
+    sim.mouseRelease(120, centreOf(f.imgInsert)); // the box has the mouse now
     sim.closeMessageBox(130);
     insertAt(140);
     sim.click(150, centreOf(f.imgPull));
@@ -201,24 +205,24 @@ TEST_F(LeverTest, afterNewGameMidPlayPullsWaitForTheOldSpinButTheHandOverTakesOn
     sim.random().script(spinStoppingAt({0, 1, 2, 3}));
     insertAt(100);
     pullAt(200);
-    sim.shortcut(250, QKeySequence(Qt::Key_F2));   // lever moving; its credit is spent
+    sim.shortcut(250, QKeySequence(Qt::Key_F2)); // lever moving; its credit is spent
     pullAt(260);
     sim.advanceTo(260);
-    ASSERT_NE(box(), nullptr);                      // no credits after New Game
+    ASSERT_NE(box(), nullptr); // no credits after New Game
     sim.closeMessageBox(270);
     insertAt(280);
-    pullAt(290);                                    // the old lever still moves: ignored
+    pullAt(290); // the old lever still moves: ignored
     sim.advanceTo(290);
     EXPECT_EQ(f.Credits, 1);
-    pullAt(200 + 340);                              // hand-over of the old play: accepted
+    pullAt(200 + 340); // hand-over of the old play: accepted
     sim.advanceTo(200 + 340);
     EXPECT_EQ(f.Credits, 0);
     EXPECT_TRUE(f.tmrPull.enabled());
     insertAt(200 + 1000);
-    pullAt(200 + 1010);                             // the old spin turns: ignored
+    pullAt(200 + 1010); // the old spin turns: ignored
     sim.advanceTo(200 + 1010);
     EXPECT_EQ(f.Credits, 1);
-    pullAt(200 + kEvaluationMs + 10);               // the old spin has ended: accepted
+    pullAt(200 + kEvaluationMs + 10); // the old spin has ended: accepted
     sim.advanceTo(200 + kEvaluationMs + 10);
     EXPECT_EQ(f.Credits, 0);
     EXPECT_EQ(f.Jackpot, 1);

@@ -43,8 +43,8 @@ TEST_F(MainWindowTest, loadStepReseedsOnceAndLeavesTheOtherFieldsAndTimersAsCrea
 {
     game::Form1& f = form();
     EXPECT_EQ(sim.random().reseeds(), 1);
-    for (const game::Counter field : {f.Reel1, f.Reel2, f.Reel3, f.Reel4, f.SpinTick, f.WinAmount, f.BlinkFrame,
-                                      f.LeverFrame})
+    for (const game::Counter field :
+         {f.Reel1, f.Reel2, f.Reel3, f.Reel4, f.SpinTick, f.WinAmount, f.BlinkFrame, f.LeverFrame})
         EXPECT_EQ(field, 0);
     EXPECT_TRUE(f.tmrInsert.enabled());
     EXPECT_FALSE(f.tmrPull.enabled());
@@ -63,11 +63,11 @@ TEST_F(MainWindowTest, partsLieInTheirPlacesInDrawingOrder)
         QRect rect;
     };
     const std::vector<Place> places{
-        {&f.imgCoinPop, {440, 288, 48, 48}},   {&f.lblShowCoins, {397, 163, 71, 23}},
-        {&f.imgInsert, {400, 32, 115, 70}},    {&f.imgPull, {524, 8, 116, 330}},
-        {&f.imgNum4, {279, 145, 64, 64}},      {&f.lblShowCredits, {400, 212, 65, 25}},
-        {&f.imgNum3, {194, 145, 64, 64}},      {&f.imgNum2, {110, 145, 64, 64}},
-        {&f.imgNum1, {25, 145, 64, 64}},       {&f.Image1, {35, 281, 457, 69}},
+        {&f.imgCoinPop, {440, 288, 48, 48}}, {&f.lblShowCoins, {397, 163, 71, 23}},
+        {&f.imgInsert, {400, 32, 115, 70}},  {&f.imgPull, {524, 8, 116, 330}},
+        {&f.imgNum4, {279, 145, 64, 64}},    {&f.lblShowCredits, {400, 212, 65, 25}},
+        {&f.imgNum3, {194, 145, 64, 64}},    {&f.imgNum2, {110, 145, 64, 64}},
+        {&f.imgNum1, {25, 145, 64, 64}},     {&f.Image1, {35, 281, 457, 69}},
     };
     for (const Place& place : places)
         EXPECT_EQ(place.part->rect(), place.rect) << place.part->name().toStdString();
@@ -75,8 +75,8 @@ TEST_F(MainWindowTest, partsLieInTheirPlacesInDrawingOrder)
     EXPECT_EQ(f.lblJackpot.rect().topLeft(), QPoint(120, 280));
 
     const std::vector<const toolkit::Part*> topmostFirst{
-        &f.imgCoinPop, &f.lblShowCoins, &f.lblJackpotMessage, &f.lblJackpot, &f.imgInsert, &f.imgPull,
-        &f.imgNum4,    &f.lblShowCredits, &f.imgNum3,         &f.imgNum2,    &f.imgNum1,   &f.Image1};
+        &f.imgCoinPop, &f.lblShowCoins,   &f.lblJackpotMessage, &f.lblJackpot, &f.imgInsert, &f.imgPull,
+        &f.imgNum4,    &f.lblShowCredits, &f.imgNum3,           &f.imgNum2,    &f.imgNum1,   &f.Image1};
     EXPECT_EQ(std::vector<const toolkit::Part*>(f.parts().begin(), f.parts().end()), topmostFirst);
     // The jackpot line lies over the tray, which begins a pixel below it.
     EXPECT_EQ(f.partAt({45, 290}), &f.lblJackpotMessage);
@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, newGameResetsTheCountersAndReelsButNotTheLampLeverThemeOr
     ASSERT_EQ(f.Credits, 1);
     ASSERT_EQ(f.Coins, 13);
     f.Jackpot = 4;
-    f.mnuVegasReds.setChecked(false);   // as a theme command would leave it
+    f.mnuVegasReds.setChecked(false); // as a theme command would leave it
     f.mnuSolidGold.setChecked(true);
     f.lblShowCoins.setForeColor(Qt::black);
     f.BlinkFrame = 1;

@@ -123,8 +123,11 @@ TEST(RandomizedPlay, stateHoldsTogetherAfterEveryEvent)
         for (int i = 0; i < kInputsPerSession && !::testing::Test::HasFatalFailure(); ++i) {
             t += 1 + roll(400);
             switch (roll(12)) {
-            case 0: case 1: case 2: sim.typeChar(t, '\r'); break;
-            case 3: case 4: sim.typeChar(t, ' '); break;
+            case 0:
+            case 1:
+            case 2: sim.typeChar(t, '\r'); break;
+            case 3:
+            case 4: sim.typeChar(t, ' '); break;
             case 5: sim.click(t, centreOf(f.imgInsert)); break;
             case 6: sim.click(t, centreOf(f.imgPull)); break;
             case 7: sim.at(t, [&] { referee.newGame(); }); break;

@@ -18,9 +18,8 @@ TEST_F(SpinAndPayoutTest, reelsStopOneAfterAnotherAndTheSpinIsEvaluatedAt1950ms)
         game::Counter spinTick;
     };
     const std::vector<Moment> moments{
-        {374, 0, 0},   {375, 4, 1},    {450, 8, 2},    {1424, 56, 14}, {1425, 60, 15}, {1499, 60, 15},
-        {1500, 63, 16}, {1575, 63, 17}, {1650, 65, 18}, {1725, 65, 19}, {1800, 66, 20}, {1875, 66, 21},
-        {1949, 66, 21}, {1950, 66, 0},
+        {374, 0, 0},    {375, 4, 1},    {450, 8, 2},    {1424, 56, 14}, {1425, 60, 15}, {1499, 60, 15}, {1500, 63, 16},
+        {1575, 63, 17}, {1650, 65, 18}, {1725, 65, 19}, {1800, 66, 20}, {1875, 66, 21}, {1949, 66, 21}, {1950, 66, 0},
     };
     for (const Moment& m : moments) {
         sim.advanceTo(pull + m.ms);
@@ -45,7 +44,7 @@ TEST_F(SpinAndPayoutTest, aStoppedReelKeepsItsPictureWhileTheOthersTurn)
     const qint64 reel4 = f.imgNum4.picture().cacheKey();
     sim.advanceTo(pull + 1500);
     EXPECT_EQ(f.imgNum1.picture().cacheKey(), reel1);
-    EXPECT_NE(f.imgNum4.picture().cacheKey(), reel4);   // scripted to turn through another symbol
+    EXPECT_NE(f.imgNum4.picture().cacheKey(), reel4); // scripted to turn through another symbol
 }
 
 TEST_F(SpinAndPayoutTest, aLossRaisesTheJackpotAndChangesNothingElse)
@@ -70,7 +69,7 @@ TEST_F(SpinAndPayoutTest, aWinShowsTheJackpotItIncludesUntilThePayoutEmptiesIt)
     game::Form1& f = form();
     std::int64_t pull = playAt(100, {0, 1, 2, 3});
     sim.advanceTo(pull + kEvaluationMs);
-    pull = playAt(sim.now() + 100, {1, 1, 1, 0});   // 2 + the jackpot of 1
+    pull = playAt(sim.now() + 100, {1, 1, 1, 0}); // 2 + the jackpot of 1
     sim.advanceTo(pull + kEvaluationMs + 500);
     ASSERT_TRUE(winnerShown());
     EXPECT_EQ(program.frmWinner().lblMessage.text(), "You Win 3 coins!");
@@ -142,7 +141,7 @@ TEST_F(SpinAndPayoutTest, winTextsCarryTheJackpot)
 TEST_F(SpinAndPayoutTest, payoutRunsWithinTheDismissalSoTheCoinIsNeverSeenFalling)
 {
     game::Form1& f = form();
-    const std::int64_t pull = playAt(100, {1, 0, 0, 0});   // 1 coin
+    const std::int64_t pull = playAt(100, {1, 0, 0, 0}); // 1 coin
     sim.advanceTo(pull + kEvaluationMs);
     ASSERT_TRUE(winnerShown());
     // Coin places come from the numbers after the spin's: the colour draws of
@@ -152,14 +151,14 @@ TEST_F(SpinAndPayoutTest, payoutRunsWithinTheDismissalSoTheCoinIsNeverSeenFallin
         if (f.imgCoinPop.visible())
             coinTopsSeen.push_back(f.imgCoinPop.top());
     });
-    sim.random().script({0.0});   // the one coin: left edge 40
+    sim.random().script({0.0}); // the one coin: left edge 40
     typeAt(sim.now() + 1, ' ');
     sim.advanceBy(1);
     EXPECT_EQ(f.imgCoinPop.left(), 40);
     EXPECT_EQ(f.Coins, 15);
     sim.advanceBy(2000);
     for (const int top : coinTopsSeen)
-        EXPECT_EQ(top, 348);   // never seen in the tray or falling
+        EXPECT_EQ(top, 348); // never seen in the tray or falling
     EXPECT_FALSE(coinTopsSeen.empty());
 }
 
@@ -167,15 +166,15 @@ TEST_F(SpinAndPayoutTest, eachCoinPaidTakesOneDrawForItsPlaceUpTo440)
 {
     game::Form1& f = form();
     f.Jackpot = 2;
-    const std::int64_t pull = playAt(100, {3, 1, 1, 1});   // 2 + 2 coins
+    const std::int64_t pull = playAt(100, {3, 1, 1, 1}); // 2 + 2 coins
     sim.advanceTo(pull + kEvaluationMs);
     ASSERT_TRUE(winnerShown());
     sim.random().script({0.0, 0.5, 0.999999, 0.999999});
     sim.mousePress(sim.now() + 1, {5, 5});
     sim.mouseRelease(sim.now() + 2, {5, 5});
     sim.advanceBy(2);
-    EXPECT_EQ(sim.random().scriptLeft(), 0u);   // one draw for each of the four coins
-    EXPECT_EQ(f.imgCoinPop.left(), 440);        // the last: 0.999999 * 401 + 40
+    EXPECT_EQ(sim.random().scriptLeft(), 0u); // one draw for each of the four coins
+    EXPECT_EQ(f.imgCoinPop.left(), 440);      // the last: 0.999999 * 401 + 40
     EXPECT_EQ(f.Coins, 18);
     EXPECT_EQ(f.Jackpot, 0);
 }
@@ -197,7 +196,7 @@ TEST_F(SpinAndPayoutTest, newGameDuringTheLeverKeepsTheSpentCreditAndPlaysFromAZ
 {
     game::Form1& f = form();
     f.Jackpot = 9;
-    const std::int64_t pull = playAt(100, {2, 2, 2, 2});   // 9 coins
+    const std::int64_t pull = playAt(100, {2, 2, 2, 2}); // 9 coins
     sim.shortcut(pull + 100, QKeySequence(Qt::Key_F2));
     sim.advanceTo(pull + 100);
     EXPECT_EQ(f.Credits, 0);
@@ -226,7 +225,7 @@ TEST_F(SpinAndPayoutTest, newGameMidSpinShowsStartSymbolsOnStoppedReelsButEvalua
 {
     game::Form1& f = form();
     const std::int64_t pull = playAt(100, {4, 4, 4, 4});
-    sim.shortcut(pull + 1550, QKeySequence(Qt::Key_F2));   // reels 1 and 2 stand, 3 and 4 turn
+    sim.shortcut(pull + 1550, QKeySequence(Qt::Key_F2)); // reels 1 and 2 stand, 3 and 4 turn
     sim.advanceTo(pull + 1550);
     expectStartSymbols(f);
     sim.advanceTo(pull + kEvaluationMs);
@@ -241,7 +240,7 @@ TEST_F(SpinAndPayoutTest, newGameMidSpinShowsStartSymbolsOnStoppedReelsButEvalua
 TEST_F(SpinAndPayoutTest, aWinDuringTheNoCreditsBoxShowsItsAnnouncementOverTheBox)
 {
     game::Form1& f = form();
-    const std::int64_t pull = playAt(100, {1, 1, 1, 1});   // 6 coins
+    const std::int64_t pull = playAt(100, {1, 1, 1, 1}); // 6 coins
     pullAt(pull + 800);
     sim.advanceTo(pull + 800);
     ASSERT_NE(box(), nullptr);
@@ -250,12 +249,12 @@ TEST_F(SpinAndPayoutTest, aWinDuringTheNoCreditsBoxShowsItsAnnouncementOverTheBo
     EXPECT_EQ(desktop().messageBoxes().size(), 1u);
     EXPECT_EQ(desktop().inputWindow(), &program.frmWinner());
 
-    sim.closeMessageBox(sim.now() + 10);   // the box is not on top: nothing to close
+    sim.closeMessageBox(sim.now() + 10); // the box is not on top: nothing to close
     typeAt(sim.now() + 20, ' ');
     sim.advanceBy(20);
     EXPECT_FALSE(winnerShown());
     EXPECT_EQ(f.Coins, 20);
-    ASSERT_NE(box(), nullptr);             // still up, under where the announcement was
+    ASSERT_NE(box(), nullptr); // still up, under where the announcement was
     EXPECT_EQ(desktop().inputWindow(), nullptr);
     sim.closeMessageBox(sim.now() + 10);
     sim.advanceBy(10);

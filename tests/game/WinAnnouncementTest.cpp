@@ -29,7 +29,7 @@ TEST_F(WinAnnouncementTest, isASmallWindowWithoutATitleBarCentredOverTheMachine)
     EXPECT_EQ(w.Label1.foreColor(), QColor(Qt::white));
     EXPECT_EQ(w.imgWinner.rect().topLeft(), QPoint(80, 8));
     EXPECT_EQ(w.lblMessage.top(), 64);
-    EXPECT_EQ(w.lblMessage.rect().height(), 27);   // one line, as high as designed
+    EXPECT_EQ(w.lblMessage.rect().height(), 27); // one line, as high as designed
     // Both lines stay centred on x = 131.5, to the nearest pixel.
     EXPECT_NEAR(2 * w.lblMessage.left() + w.lblMessage.rect().width(), 263, 1);
     EXPECT_NEAR(2 * w.Label1.left() + w.Label1.rect().width(), 263, 1);
@@ -92,7 +92,7 @@ TEST_F(WinAnnouncementTest, charactersTypedAfterTheDismissalGoToTheMachine)
 {
     game::Form1& f = form();
     win();
-    typeAt(sim.now() + 10, ' ');    // dismisses, and goes no further
+    typeAt(sim.now() + 10, ' '); // dismisses, and goes no further
     insertAt(sim.now() + 20);
     pullAt(sim.now() + 30);
     sim.advanceBy(30);
@@ -160,7 +160,7 @@ TEST_F(WinAnnouncementTest, releasingAButtonPressedOnTheBackgroundDismissesItWhe
         SCOPED_TRACE(c.name);
         Session s;
         s.winWith({0, 0, 0, 0});
-        s.sim.advanceBy(150);   // a tick has placed the beacon
+        s.sim.advanceBy(150); // a tick has placed the beacon
         s.sim.mousePress(s.sim.now(), c.press, c.button);
         s.sim.advanceBy(500);
         EXPECT_TRUE(s.winnerShown()) << "a press alone does nothing";
@@ -173,7 +173,7 @@ TEST_F(WinAnnouncementTest, releasingAButtonPressedOnTheBackgroundDismissesItWhe
 TEST_F(WinAnnouncementTest, dismissedWhileRedItOpensRedNextTimeAndCarriesItsFrameAndColour)
 {
     game::FrmWinner& w = win();
-    sim.advanceBy(200);                      // two ticks: frame 2, red
+    sim.advanceBy(200); // two ticks: frame 2, red
     const QColor colour = w.lblMessage.foreColor();
     dismissAt(sim.now() + 10);
     sim.advanceBy(500);
@@ -232,7 +232,7 @@ TEST_F(WinAnnouncementTest, aWideWinTextStaysCentredAndTheWindowNeverGrows)
 TEST_F(WinAnnouncementTest, lampBlinksOnBehindTheAnnouncement)
 {
     game::Form1& f = form();
-    win();   // with coins and no credit left
+    win(); // with coins and no credit left
     sim.advanceBy(700);
     const qint64 afterOneTick = f.imgInsert.picture().cacheKey();
     sim.advanceBy(700);

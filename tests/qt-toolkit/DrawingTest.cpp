@@ -170,7 +170,7 @@ TEST_F(DrawingTest, ToolTipIsThatOfTheTopmostPartUnderThePointer)
     struct Case {
         const char* what;
         QPoint point;
-        const char* tip;   // null: no tip shows
+        const char* tip; // null: no tip shows
     };
     const Case cases[] = {
         {"a picture with a tip", {55, 15}, "Under"},
@@ -210,7 +210,7 @@ TEST_F(DrawingTest, PartWithAPointerShowsItsPictureWhileTheMouseIsOverIt)
     moveTo({55, 15});
     EXPECT_EQ(drawing->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(drawing->cursor().hotSpot(), QPoint(5, 0));
-    moveTo({62, 22});   // a part over it that has no pointer
+    moveTo({62, 22}); // a part over it that has no pointer
     EXPECT_EQ(drawing->cursor().shape(), Qt::ArrowCursor);
     moveTo({55, 15});
     moveTo({180, 130});

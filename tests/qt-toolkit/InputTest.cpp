@@ -110,8 +110,8 @@ TEST_F(InputTest, MenuShortcutKeysChooseTheirEntryAndTypeNothing)
     SampleWindow& window = showMain();
 
     QTest::keyClick(widget(window), Qt::Key_F2);
-    QTest::keyClick(widget(window), Qt::Key_F2, Qt::ShiftModifier);   // no entry's shortcut
-    QTest::keyClick(widget(window), Qt::Key_S, Qt::ControlModifier);  // a disabled entry's: swallowed
+    QTest::keyClick(widget(window), Qt::Key_F2, Qt::ShiftModifier);  // no entry's shortcut
+    QTest::keyClick(widget(window), Qt::Key_S, Qt::ControlModifier); // a disabled entry's: swallowed
     QTest::keyClick(widget(window), Qt::Key_F2, Qt::ControlModifier);
 
     EXPECT_EQ(window.newGames, 1);

@@ -88,7 +88,7 @@ TEST_F(MenuTest, ChoosingAnEntryRunsItsCommand)
     SampleWindow& window = showMain();
 
     entry(bar(), "&New Game")->trigger();
-    entry(bar(), "&View High Scores")->trigger();   // disabled: nothing happens
+    entry(bar(), "&View High Scores")->trigger(); // disabled: nothing happens
 
     EXPECT_EQ(window.newGames, 1);
 }

@@ -18,14 +18,21 @@ QImage picture(QSize size, const QColor& color, const QRect& hole)
 
 SampleWindow::Design SampleWindow::mainDesign()
 {
-    return {.name = "frmSample", .caption = "Sample", .size = {200, 150}, .backColor = kBackColor,
+    return {.name = "frmSample",
+            .caption = "Sample",
+            .size = {200, 150},
+            .backColor = kBackColor,
             .icon = picture({16, 16}, Qt::green)};
 }
 
 SampleWindow::Design SampleWindow::thinDesign(toolkit::Placement placement)
 {
-    return {.name = "frmThin", .caption = "Thin", .size = {200, 150}, .backColor = kBackColor,
-            .border = toolkit::Border::ThinNoTitle, .placement = placement};
+    return {.name = "frmThin",
+            .caption = "Thin",
+            .size = {200, 150},
+            .backColor = kBackColor,
+            .border = toolkit::Border::ThinNoTitle,
+            .placement = placement};
 }
 
 SampleWindow::SampleWindow(toolkit::Desktop& desktop, const Design& design)

@@ -48,20 +48,28 @@ public:
     toolkit::PicturePlace imgTop{{.name = "imgTop", .rect = {60, 20, 20, 20}}};
     toolkit::PicturePlace imgUnder{{.name = "imgUnder", .rect = {50, 10, 40, 40}, .toolTip = "Under"}};
     toolkit::PicturePlace imgStretch{{.name = "imgStretch", .rect = {10, 100, 40, 20}, .stretch = true}};
-    toolkit::PicturePlace imgHidden{{.name = "imgHidden", .rect = {150, 10, 20, 20}, .visible = false, .toolTip = "Hidden"}};
-    toolkit::PicturePlace imgBordered{{.name = "imgBordered", .rect = {100, 100, 20, 20}, .stretch = true, .border = true}};
-    toolkit::Label lblText{{.name = "lblText", .rect = {100, 60, 60, 20}, .text = "MMMMMMMMMMMMMMMMMMMM",
-                            .foreColor = kLabelColor, .toolTip = "Text"}};
+    toolkit::PicturePlace imgHidden{
+        {.name = "imgHidden", .rect = {150, 10, 20, 20}, .visible = false, .toolTip = "Hidden"}};
+    toolkit::PicturePlace imgBordered{
+        {.name = "imgBordered", .rect = {100, 100, 20, 20}, .stretch = true, .border = true}};
+    toolkit::Label lblText{{.name = "lblText",
+                            .rect = {100, 60, 60, 20},
+                            .text = "MMMMMMMMMMMMMMMMMMMM",
+                            .foreColor = kLabelColor,
+                            .toolTip = "Text"}};
     toolkit::FrameShape shpFrame{{.name = "shpFrame", .rect = {5, 5, 190, 140}, .lineColor = kFrameColor}};
 
     toolkit::MenuItem mnuNewGame{{.name = "mnuNewGame", .caption = "&New Game", .shortcut = QKeySequence(Qt::Key_F2)}};
     toolkit::MenuItem sep1{{.name = "sep1", .caption = "-"}};
     toolkit::MenuItem mnuScores{{.name = "mnuScores", .caption = "&View High Scores...", .enabled = false}};
     toolkit::MenuItem mnuGame{{.name = "mnuGame", .caption = "&Game"}};
-    toolkit::MenuItem mnuSounds{{.name = "mnuSounds", .caption = "Sounds", .shortcut = QKeySequence(Qt::CTRL | Qt::Key_S),
-                                 .enabled = false, .checked = true}};
-    toolkit::MenuItem mnuRed{{.name = "mnuRed", .caption = "&Red", .shortcut = QKeySequence(Qt::CTRL | Qt::Key_F1),
-                              .checked = true}};
+    toolkit::MenuItem mnuSounds{{.name = "mnuSounds",
+                                 .caption = "Sounds",
+                                 .shortcut = QKeySequence(Qt::CTRL | Qt::Key_S),
+                                 .enabled = false,
+                                 .checked = true}};
+    toolkit::MenuItem mnuRed{
+        {.name = "mnuRed", .caption = "&Red", .shortcut = QKeySequence(Qt::CTRL | Qt::Key_F1), .checked = true}};
     toolkit::MenuItem mnuBlue{{.name = "mnuBlue", .caption = "&Blue", .shortcut = QKeySequence(Qt::CTRL | Qt::Key_F2)}};
     toolkit::MenuItem mnuTheme{{.name = "mnuTheme", .caption = "&Theme"}};
     toolkit::MenuItem mnuOptions{{.name = "mnuOptions", .caption = "&Options"}};
@@ -73,7 +81,7 @@ public:
     std::vector<std::int16_t> keys;
     std::vector<MouseReport> downs;
     std::vector<MouseReport> ups;
-    std::function<void()> onKey;   // runs after a key press is recorded
+    std::function<void()> onKey; // runs after a key press is recorded
 
     void Form_KeyPress(std::int16_t& KeyAscii) override;
     void Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point) override;

@@ -103,7 +103,7 @@ TEST_F(GameOnQtTest, grabShowsTheBackgroundTheReelsTheLeverStripAndTheCounters)
     EXPECT_GT(whitePixels(f.lblShowCredits.rect()), 10);
     EXPECT_GT(whitePixels(f.lblJackpot.rect()), 10);
     EXPECT_GT(whitePixels(f.lblJackpotMessage.rect()), 40);
-    EXPECT_EQ(whitePixels({470, 250, 40, 20}), 0);   // nothing drawn on the plain red
+    EXPECT_EQ(whitePixels({470, 250, 40, 20}), 0); // nothing drawn on the plain red
 }
 
 TEST_F(GameOnQtTest, jackpotValueAndCaptionShowTheSameToolTip)
@@ -172,13 +172,13 @@ TEST_F(GameOnQtTest, aWinningPlayRunsEndToEndWithRealTimers)
     ASSERT_NE(announcement, nullptr);
     EXPECT_TRUE(announcement->isVisible());
     EXPECT_EQ(area(winner)->size(), QSize(261, 116));
-    EXPECT_EQ(f.Coins, 14);   // paid only once dismissed
+    EXPECT_EQ(f.Coins, 14); // paid only once dismissed
 
     // Keys for the machine don't reach it while the announcement is up.
     QTest::keyClick(machine, Qt::Key_Return);
     EXPECT_EQ(f.Coins, 14);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!winner.imgWinner.picture().isNull(), kPatienceMs);   // the beacon turns
+    QTRY_VERIFY_WITH_TIMEOUT(!winner.imgWinner.picture().isNull(), kPatienceMs); // the beacon turns
     QTest::keyClick(area(winner), Qt::Key_Space);
     EXPECT_FALSE(winner.isVisible());
     EXPECT_EQ(f.Coins, 29);

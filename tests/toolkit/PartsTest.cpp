@@ -13,8 +13,12 @@ namespace {
 
 toolkit::Label label(Qt::Alignment alignment, QRect rect)
 {
-    return toolkit::Label({.name = "l", .rect = rect, .text = "1", .font = {.family = "Arial", .points = 12},
-                           .alignment = alignment, .autoSize = true});
+    return toolkit::Label({.name = "l",
+                           .rect = rect,
+                           .text = "1",
+                           .font = {.family = "Arial", .points = 12},
+                           .alignment = alignment,
+                           .autoSize = true});
 }
 
 } // namespace
@@ -47,8 +51,12 @@ TEST(Parts, anAutoSizedLabelKeepsItsLeftEdgeUnlessItIsCentred)
 
 TEST(Parts, aWrappingLabelKeepsItsWidthAndGrowsDown)
 {
-    toolkit::Label l({.name = "l", .rect = {0, 0, 120, 10}, .text = "word", .font = {.family = "Arial", .points = 10},
-                      .autoSize = true, .wordWrap = true});
+    toolkit::Label l({.name = "l",
+                      .rect = {0, 0, 120, 10},
+                      .text = "word",
+                      .font = {.family = "Arial", .points = 10},
+                      .autoSize = true,
+                      .wordWrap = true});
     const int oneLine = l.rect().height();
     l.setText("many words that cannot possibly fit on a single line of this label");
     EXPECT_EQ(l.rect().width(), 120);

@@ -24,7 +24,8 @@ public:
         , hiddenButton({.name = "hidden", .rect = {60, 10, 40, 20}, .visible = false})
         , frame({.name = "frame", .rect = {100, 10, 40, 20}, .lineColor = Qt::gray})
         , item({.name = "item", .caption = "&Item", .shortcut = QKeySequence(Qt::Key_F5)})
-        , greyItem({.name = "grey", .caption = "Grey", .shortcut = QKeySequence(Qt::CTRL | Qt::Key_G), .enabled = false})
+        , greyItem(
+              {.name = "grey", .caption = "Grey", .shortcut = QKeySequence(Qt::CTRL | Qt::Key_G), .enabled = false})
         , menu({.name = "menu", .caption = "&Menu"})
         , log_(log)
         , name_(name)
@@ -39,7 +40,10 @@ public:
     }
 
     void Form_KeyPress(std::int16_t& KeyAscii) override { note("key " + std::to_string(KeyAscii)); }
-    void Form_MouseDown(Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) override { note("down " + std::to_string(b)); }
+    void Form_MouseDown(Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) override
+    {
+        note("down " + std::to_string(b));
+    }
     void Form_MouseUp(Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) override { note("up " + std::to_string(b)); }
     void Form_Unload() override { note("unload"); }
 
@@ -59,7 +63,11 @@ private:
 
 class SimDesktopTest : public ::testing::Test {
 protected:
-    SimDesktopTest() { sim.desktop().setMainWindow(main); main.show(); }
+    SimDesktopTest()
+    {
+        sim.desktop().setMainWindow(main);
+        main.show();
+    }
 
     std::vector<std::string> log;
     SimPlatform sim;
@@ -96,9 +104,12 @@ TEST_F(SimDesktopTest, noTickFollowsSwitchingOffEvenWhenItWasDueAtThatMoment)
     // Queued first, so it runs first at 200 ms, just before the victim's tick.
     toolkit::Timer killer(sim.desktop(), "killer", 200, false, [&] { victim.setEnabled(false); });
     sim.at(0, [&] { killer.setEnabled(true); });
-    sim.at(0, [&] { victim.setEnabled(false); victim.setEnabled(true); });
+    sim.at(0, [&] {
+        victim.setEnabled(false);
+        victim.setEnabled(true);
+    });
     sim.advanceTo(1000);
-    EXPECT_EQ(ticks, 1);   // at 100 ms only
+    EXPECT_EQ(ticks, 1); // at 100 ms only
 }
 
 TEST_F(SimDesktopTest, inputReachesOnlyTheTopmostModalWindowWhileTimersTickOn)
@@ -138,7 +149,9 @@ TEST_F(SimDesktopTest, whatFollowsAModalShowingRunsAfterTheHandlerThatHidItHasRe
 
 TEST_F(SimDesktopTest, aMessageBoxTakesTheInputUntilItIsClosed)
 {
-    sim.at(10, [&] { sim.desktop().run([&] { sim.desktop().messageBox("text", "title", [&] { log.push_back("closed"); }); }); });
+    sim.at(10, [&] {
+        sim.desktop().run([&] { sim.desktop().messageBox("text", "title", [&] { log.push_back("closed"); }); });
+    });
     sim.typeChar(20, ' ');
     sim.click(30, {20, 20});
     sim.advanceTo(30);
@@ -156,12 +169,12 @@ TEST_F(SimDesktopTest, modalShowingsAndBoxesNest)
 {
     sim.at(10, [&] { sim.desktop().run([&] { sim.desktop().messageBox("first", "t"); }); });
     sim.at(20, [&] { sim.desktop().run([&] { dialog.showModal([&] { log.push_back("dialog gone"); }); }); });
-    sim.closeMessageBox(30);   // the box is under the dialog: nothing to close
+    sim.closeMessageBox(30); // the box is under the dialog: nothing to close
     sim.typeChar(40, 'x');
     sim.advanceTo(40);
     EXPECT_EQ(sim.desktop().messageBoxes().size(), 1u);
     sim.at(50, [&] { sim.desktop().run([&] { dialog.hide(); }); });
-    sim.typeChar(60, 'y');     // the box is on top again
+    sim.typeChar(60, 'y'); // the box is on top again
     sim.closeMessageBox(70);
     sim.typeChar(80, 'z');
     sim.advanceTo(80);
@@ -170,21 +183,21 @@ TEST_F(SimDesktopTest, modalShowingsAndBoxesNest)
 
 TEST_F(SimDesktopTest, aClickNeedsPressAndReleaseOverTheSamePartWithTheLeftButton)
 {
-    sim.click(10, {20, 20});                        // on the button
-    sim.click(20, {20, 20}, Qt::RightButton);       // not a click
+    sim.click(10, {20, 20});                  // on the button
+    sim.click(20, {20, 20}, Qt::RightButton); // not a click
     sim.mousePress(30, {20, 20});
-    sim.mouseRelease(40, {150, 80});                // released away from it
-    sim.click(50, {70, 20});                        // hidden button: the background
-    sim.click(60, {110, 20});                       // frame shape: the background
+    sim.mouseRelease(40, {150, 80}); // released away from it
+    sim.click(50, {70, 20});         // hidden button: the background
+    sim.click(60, {110, 20});        // frame shape: the background
     sim.advanceTo(60);
     EXPECT_EQ(log, (Log{"main: click", "main: down 1", "main: up 1", "main: down 1", "main: up 1"}));
 }
 
 TEST_F(SimDesktopTest, aReleaseGoesWhereThePressWentWhereverThePointerIs)
 {
-    sim.mousePress(10, {150, 80});   // background
-    sim.mouseRelease(20, {20, 20});  // over the button
-    sim.mouseRelease(30, {20, 20});  // no press: nothing
+    sim.mousePress(10, {150, 80});  // background
+    sim.mouseRelease(20, {20, 20}); // over the button
+    sim.mouseRelease(30, {20, 20}); // no press: nothing
     sim.advanceTo(30);
     EXPECT_EQ(log, (Log{"main: down 1", "main: up 1"}));
 }

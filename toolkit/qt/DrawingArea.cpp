@@ -32,9 +32,9 @@ DrawingArea::DrawingArea(Window& window, PixmapCache& pixmaps, QWidget* parent)
     , painter_(pixmaps)
 {
     setFixedSize(window.design().size);
-    setAttribute(Qt::WA_OpaquePaintEvent);   // the background colour covers every pixel
+    setAttribute(Qt::WA_OpaquePaintEvent); // the background colour covers every pixel
     setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true);                  // for the parts' pointers
+    setMouseTracking(true); // for the parts' pointers
 }
 
 void DrawingArea::detach()

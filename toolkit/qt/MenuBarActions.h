@@ -29,7 +29,7 @@ public:
 private:
     void addEntries(QMenu& menu, const std::vector<MenuItem*>& entries, const Command& command);
 
-    std::unordered_map<const MenuItem*, QAction*> actions_;   // owned by their menus
+    std::unordered_map<const MenuItem*, QAction*> actions_; // owned by their menus
 };
 
 } // namespace toolkit::qt

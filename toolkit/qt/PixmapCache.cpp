@@ -28,8 +28,9 @@ QPixmap PixmapCache::pixmapFor(const QImage& picture)
     if (const QPixmap* cached = pixmaps_.object(key))
         return *cached;
     QPixmap pixmap = QPixmap::fromImage(picture);
-    const qsizetype cost = std::max<qsizetype>(1, qsizetype(picture.width()) * picture.height() * kBytesPerPixel / 1024);
-    pixmaps_.insert(key, new QPixmap(pixmap), cost);   // the cache owns its copy
+    const qsizetype cost =
+        std::max<qsizetype>(1, qsizetype(picture.width()) * picture.height() * kBytesPerPixel / 1024);
+    pixmaps_.insert(key, new QPixmap(pixmap), cost); // the cache owns its copy
     return pixmap;
 }
 

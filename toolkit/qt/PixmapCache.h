@@ -21,7 +21,7 @@ public:
     QPixmap pixmapFor(const QImage& picture);
 
 private:
-    QCache<qint64, QPixmap> pixmaps_;   // cost in KiB
+    QCache<qint64, QPixmap> pixmaps_; // cost in KiB
 };
 
 } // namespace toolkit::qt

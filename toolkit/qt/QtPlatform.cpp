@@ -21,7 +21,10 @@
 namespace toolkit::qt {
 
 struct QtPlatform::Impl {
-    explicit Impl(Desktop& desktop) : desktop(desktop) {}
+    explicit Impl(Desktop& desktop)
+        : desktop(desktop)
+    {
+    }
     ~Impl();
 
     Impl(const Impl&) = delete;

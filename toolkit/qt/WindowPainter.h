@@ -31,7 +31,7 @@ private:
     const QFont& fontOf(const Label& label);
 
     PixmapCache& pixmaps_;
-    std::unordered_map<const Label*, QFont> fonts_;   // a label's font never changes
+    std::unordered_map<const Label*, QFont> fonts_; // a label's font never changes
 };
 
 } // namespace toolkit::qt

@@ -47,7 +47,7 @@ WindowWidget::WindowWidget(Window& window, PixmapCache& pixmaps)
     layout->setSpacing(0);
     const int margin = design.border == Border::ThinNoTitle ? kThinBorderWidth : 0;
     layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSizeConstraint(QLayout::SetFixedSize);   // no resizing, no maximising
+    layout->setSizeConstraint(QLayout::SetFixedSize); // no resizing, no maximising
     layout->addWidget(area_);
 }
 
@@ -76,7 +76,7 @@ void WindowWidget::buildMenuBar()
 
 void WindowWidget::placeOver(const QWidget* owner)
 {
-    adjustSize();   // the layout's fixed size: drawing area, menu bar and border
+    adjustSize(); // the layout's fixed size: drawing area, menu bar and border
     QRect over;
     if (window_ && window_->design().placement == Placement::CenterOwner && owner && owner != this)
         over = owner->frameGeometry();

@@ -17,7 +17,7 @@ int keyTyping(QChar character)
     case '\t': return Qt::Key_Tab;
     default: break;
     }
-    if (character.unicode() < 0x20)   // Ctrl with a letter
+    if (character.unicode() < 0x20) // Ctrl with a letter
         return Qt::Key_A + (character.unicode() - 1);
     return character.toUpper().unicode();
 }
@@ -176,7 +176,9 @@ void SimPlatform::windowShown(Window& window)
     windows_[&window] = true;
 }
 
-void SimPlatform::windowHidden(Window&) {}
+void SimPlatform::windowHidden(Window&)
+{
+}
 
 void SimPlatform::windowDestroyed(Window& window)
 {
@@ -189,8 +191,12 @@ void SimPlatform::windowChanged(Window& window)
     windows_[&window] = true;
 }
 
-void SimPlatform::menuChanged(Window&, MenuItem&) {}
-void SimPlatform::messageBoxShown(const MessageBox&) {}
+void SimPlatform::menuChanged(Window&, MenuItem&)
+{
+}
+void SimPlatform::messageBoxShown(const MessageBox&)
+{
+}
 
 void SimPlatform::quit()
 {

@@ -32,14 +32,14 @@ public:
     // Inputs at virtual times (ms), delivered when the clock gets there.
     void at(std::int64_t ms, std::function<void()> input);
     void typeChar(std::int64_t ms, QChar character, Qt::KeyboardModifiers modifiers = {});
-    void pressKey(std::int64_t ms, Qt::Key key, Qt::KeyboardModifiers modifiers = {});   // types nothing
+    void pressKey(std::int64_t ms, Qt::Key key, Qt::KeyboardModifiers modifiers = {}); // types nothing
     void shortcut(std::int64_t ms, const QKeySequence& keys);
     void chooseMenu(std::int64_t ms, MenuItem& item);
     void mousePress(std::int64_t ms, QPoint point, Qt::MouseButton button = Qt::LeftButton);
     void mouseRelease(std::int64_t ms, QPoint point, Qt::MouseButton button = Qt::LeftButton);
     void click(std::int64_t ms, QPoint point, Qt::MouseButton button = Qt::LeftButton);
-    void closeWindow(std::int64_t ms, Window& window);   // its close button
-    void closeMessageBox(std::int64_t ms);               // the topmost box's OK
+    void closeWindow(std::int64_t ms, Window& window); // its close button
+    void closeMessageBox(std::int64_t ms);             // the topmost box's OK
 
     // Runs everything due up to and including the time, then stands there.
     void advanceTo(std::int64_t ms);
@@ -69,10 +69,10 @@ private:
         std::uint64_t series;
     };
     struct Event {
-        std::function<void()> input;   // or, when empty, a timer tick:
+        std::function<void()> input; // or, when empty, a timer tick:
         Tick tick{nullptr, 0};
     };
-    using Key = std::pair<std::int64_t, std::uint64_t>;   // due time, queue order
+    using Key = std::pair<std::int64_t, std::uint64_t>; // due time, queue order
 
     void queue(std::int64_t ms, Event event);
     void deliver(const KeyStroke& stroke);
@@ -83,10 +83,10 @@ private:
     Desktop desktop_{*this, random_};
     std::map<Key, Event> events_;
     std::uint64_t order_ = 0;
-    std::unordered_map<const Timer*, std::uint64_t> series_;   // the live tick series of each timer
+    std::unordered_map<const Timer*, std::uint64_t> series_; // the live tick series of each timer
     std::uint64_t nextSeries_ = 1;
     std::unordered_map<const Window*, int> paints_;
-    std::unordered_map<Window*, bool> windows_;   // every window shown so far: does it need drawing?
+    std::unordered_map<Window*, bool> windows_; // every window shown so far: does it need drawing?
     std::function<void()> observer_;
 };
 

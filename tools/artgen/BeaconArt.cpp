@@ -241,17 +241,10 @@ QImage paintedFrame(Beam beam)
     QImage layer = paint::blankLayer(kBeaconSize);
     paintBase(layer);
     switch (beam) {
-    case Beam::Away:
-        paintAway(layer);
-        break;
-    case Beam::Left:
-        paintToTheLeft(layer);
-        break;
-    case Beam::AtViewer:
-        paintAtViewer(layer);
-        break;
-    case Beam::Right:
-        break;
+    case Beam::Away: paintAway(layer); break;
+    case Beam::Left: paintToTheLeft(layer); break;
+    case Beam::AtViewer: paintAtViewer(layer); break;
+    case Beam::Right: break;
     }
     // Pixels the frame covers at least half become opaque; the rest are transparent.
     QImage frame = paint::blankPicture(kBeaconSize);

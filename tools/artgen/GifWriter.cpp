@@ -111,9 +111,8 @@ std::vector<Colour> medianCut(std::vector<Bin> bins, int wanted)
         return {};
     boxes.push_back({0, bins.size(), momentsOf(bins, 0, bins.size())});
     while (int(boxes.size()) < wanted) {
-        auto worst = std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
-            return a.moments.error() < b.moments.error();
-        });
+        auto worst = std::max_element(boxes.begin(), boxes.end(),
+                                      [](const Box& a, const Box& b) { return a.moments.error() < b.moments.error(); });
         if (worst->end - worst->begin < 2 || worst->moments.error() <= 0)
             break;
         int axis = 0;
@@ -121,11 +120,12 @@ std::vector<Colour> medianCut(std::vector<Bin> bins, int wanted)
             if (kWeight[i] * worst->moments.channelError(i) > kWeight[axis] * worst->moments.channelError(axis))
                 axis = i;
         const int shift = 16 - 8 * axis;
-        std::sort(bins.begin() + long(worst->begin), bins.begin() + long(worst->end), [shift](const Bin& a, const Bin& b) {
-            const std::uint32_t ka = (a.rgb >> shift) & 0xFF;
-            const std::uint32_t kb = (b.rgb >> shift) & 0xFF;
-            return ka != kb ? ka < kb : a.rgb < b.rgb;
-        });
+        std::sort(bins.begin() + long(worst->begin), bins.begin() + long(worst->end),
+                  [shift](const Bin& a, const Bin& b) {
+                      const std::uint32_t ka = (a.rgb >> shift) & 0xFF;
+                      const std::uint32_t kb = (b.rgb >> shift) & 0xFF;
+                      return ka != kb ? ka < kb : a.rgb < b.rgb;
+                  });
         Moments left;
         double bestError = std::numeric_limits<double>::max();
         std::size_t bestSplit = worst->begin + 1;
@@ -176,9 +176,8 @@ std::vector<std::uint32_t> quantize(const std::vector<Bin>& histogram, int budge
     for (const Bin& bin : histogram)
         total += bin.count;
     std::vector<Bin> byCount = histogram;
-    std::sort(byCount.begin(), byCount.end(), [](const Bin& a, const Bin& b) {
-        return a.count != b.count ? a.count > b.count : a.rgb < b.rgb;
-    });
+    std::sort(byCount.begin(), byCount.end(),
+              [](const Bin& a, const Bin& b) { return a.count != b.count ? a.count > b.count : a.rgb < b.rgb; });
     const int threshold = std::max(8, int(total / 400));
     std::vector<Colour> palette;
     std::size_t kept = 0;
@@ -263,9 +262,8 @@ bool writeGif(const QImage& source, const QString& path, bool transparent, QStri
     std::vector<Bin> histogram;
     for (const auto& [rgb, count] : counts)
         histogram.push_back({rgb, count});
-    std::sort(histogram.begin(), histogram.end(), [](const Bin& a, const Bin& b) {
-        return a.count != b.count ? a.count > b.count : a.rgb < b.rgb;
-    });
+    std::sort(histogram.begin(), histogram.end(),
+              [](const Bin& a, const Bin& b) { return a.count != b.count ? a.count > b.count : a.rgb < b.rgb; });
     const int budget = transparent ? 255 : 256;
     std::vector<std::uint32_t> entries;
     if (int(histogram.size()) <= budget)

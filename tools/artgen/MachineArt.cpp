@@ -64,7 +64,8 @@ double diagonal(const QRect& area, int x, int y)
 // toward the top, so it reads as a panel catching the room light.
 void paintUnlitFace(QImage& image)
 {
-    static constexpr std::array<std::array<int, 4>, 4> kBayer = {{{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
+    static constexpr std::array<std::array<int, 4>, 4> kBayer = {
+        {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
     constexpr double kLightAtTop = 0.35;
     for (int y = kFace.top(); y <= kFace.bottom(); ++y) {
         const double light = kLightAtTop * (1.0 - 2.0 * (y - kFace.top()) / (kFace.height() - 1));
@@ -98,8 +99,9 @@ void paintLitFace(QImage& image)
         for (int x = kFace.left(); x <= kFace.right(); ++x) {
             const bool rim = x == kFace.left() || x == kFace.right() || y == kFace.top() || y == kFace.bottom();
             const double fromCentre = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) / reach;
-            image.setPixelColor(x, y, rim ? paint::mixed(kRimLight, kRimDark, diagonal(kFace, x, y))
-                                          : paint::mixed(kLitFaceCentre, kLitFaceEdge, fromCentre));
+            image.setPixelColor(x, y,
+                                rim ? paint::mixed(kRimLight, kRimDark, diagonal(kFace, x, y))
+                                    : paint::mixed(kLitFaceCentre, kLitFaceEdge, fromCentre));
         }
     const int bandWidth = kFace.top() - kFrame.top();
     for (int y = kFrame.top(); y <= kFrame.bottom(); ++y)
@@ -231,7 +233,8 @@ void paintKnob(QPainter& painter, const KnobPose& knob)
     painter.translate(c + QPointF(-0.34 * r, -0.42 * r));
     painter.rotate(-32);
     QRadialGradient shine(QPointF(0, 0), 0.36 * r);
-    shine.setStops({{0.0, QColor(0xFF, 0x7B, 0x7B)}, {0.7, QColor(0xFF, 0x7B, 0x7B)}, {1.0, QColor(0xFF, 0x7B, 0x7B, 0)}});
+    shine.setStops(
+        {{0.0, QColor(0xFF, 0x7B, 0x7B)}, {0.7, QColor(0xFF, 0x7B, 0x7B)}, {1.0, QColor(0xFF, 0x7B, 0x7B, 0)}});
     painter.setBrush(shine);
     painter.drawEllipse(QPointF(0, 0), 0.36 * r, 0.2 * r);
     painter.restore();

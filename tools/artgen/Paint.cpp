@@ -92,8 +92,9 @@ void stampHardEdged(QImage& picture, const QImage& layer, const QColor& edge)
             const auto channel = [a](int premultiplied, int under) {
                 return std::clamp(premultiplied + (255 - a) * under / 255, 0, 255);
             };
-            picture.setPixel(x, y, qRgb(channel(qRed(p), edge.red()), channel(qGreen(p), edge.green()),
-                                        channel(qBlue(p), edge.blue())));
+            picture.setPixel(
+                x, y,
+                qRgb(channel(qRed(p), edge.red()), channel(qGreen(p), edge.green()), channel(qBlue(p), edge.blue())));
         }
 }
 

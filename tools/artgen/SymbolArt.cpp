@@ -116,7 +116,10 @@ QPointF onEllipse(double rx, double ry, double degrees)
 // A small repeatable scatter for texture (pores, dimples), the same every run.
 class Scatter {
 public:
-    explicit Scatter(std::uint32_t seed) : state_(seed) {}
+    explicit Scatter(std::uint32_t seed)
+        : state_(seed)
+    {
+    }
     double next()
     {
         state_ = state_ * 1664525u + 1013904223u;
@@ -205,11 +208,14 @@ void paintOrange(QPainter& p)
     p.restore();
 
     gloss(p, QPointF(-9, -5.5), 12, 4, -6, 130);
-    strokeOutline(p, [&] {
-        QPainterPath rim;
-        rim.addEllipse(face);
-        return rim;
-    }(), 1.1);
+    strokeOutline(
+        p,
+        [&] {
+            QPainterPath rim;
+            rim.addEllipse(face);
+            return rim;
+        }(),
+        1.1);
     strokeOutline(p, silhouette, 1.9);
 }
 
@@ -336,8 +342,17 @@ void paintWatermelon(QPainter& p)
         double angle;
         double depth;
     };
-    constexpr std::array<Seed, 11> seeds = {{{52, 20}, {68, 21.5}, {84, 22}, {100, 22}, {116, 21.5}, {132, 20},
-                                             {62, 13.5}, {80, 15}, {98, 15}, {116, 13.5}, {134, 12.5}}};
+    constexpr std::array<Seed, 11> seeds = {{{52, 20},
+                                             {68, 21.5},
+                                             {84, 22},
+                                             {100, 22},
+                                             {116, 21.5},
+                                             {132, 20},
+                                             {62, 13.5},
+                                             {80, 15},
+                                             {98, 15},
+                                             {116, 13.5},
+                                             {134, 12.5}}};
     for (const Seed& s : seeds) {
         p.save();
         p.translate(centre + onEllipse(s.depth, s.depth, s.angle));
@@ -568,22 +583,10 @@ QImage dollarIcon()
     // bright green sign; a dark-green rim one pixel wide all round it makes it
     // read on light and dark title bars alike.
     static constexpr std::array<const char*, 16> sign = {
-        "................",
-        ".......##.......",
-        ".....######.....",
-        "....#########...",
-        "...###.##..##...",
-        "...##..##.......",
-        "...###.##.......",
-        "....#######.....",
-        ".....#######....",
-        ".......##.###...",
-        ".......##..##...",
-        "...##..##.###...",
-        "...#########....",
-        ".....######.....",
-        ".......##.......",
-        "................",
+        "................", ".......##.......", ".....######.....", "....#########...",
+        "...###.##..##...", "...##..##.......", "...###.##.......", "....#######.....",
+        ".....#######....", ".......##.###...", ".......##..##...", "...##..##.###...",
+        "...#########....", ".....######.....", ".......##.......", "................",
     };
     const QRgb bright = qRgb(0x00, 0xFF, 0x00);
     const QRgb dark = qRgb(0x00, 0x80, 0x00);

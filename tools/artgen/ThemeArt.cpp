@@ -55,8 +55,8 @@ constexpr QRect reelFrame(int reel)
 // The counter panel is a column of four rows, top to bottom; the counters'
 // labels lie over the two fields.
 enum class PanelRow { CoinsHeader, CoinsField, CreditsHeader, CreditsField };
-constexpr std::array<PanelRow, 4> kPanelRows = {PanelRow::CoinsHeader, PanelRow::CoinsField,
-                                                PanelRow::CreditsHeader, PanelRow::CreditsField};
+constexpr std::array<PanelRow, 4> kPanelRows = {PanelRow::CoinsHeader, PanelRow::CoinsField, PanelRow::CreditsHeader,
+                                                PanelRow::CreditsField};
 constexpr int kPanelLeft = 393;
 constexpr int kPanelTop = 139;
 constexpr int kPanelWidth = 77;
@@ -67,8 +67,7 @@ constexpr int kPanelHeight = int(kPanelRows.size()) * kPanelRowHeight + kPanelBa
 
 constexpr QRect panelRow(PanelRow row)
 {
-    return QRect(kPanelLeft, kPanelTop + int(row) * (kPanelRowHeight + kPanelBarHeight), kPanelWidth,
-                 kPanelRowHeight);
+    return QRect(kPanelLeft, kPanelTop + int(row) * (kPanelRowHeight + kPanelBarHeight), kPanelWidth, kPanelRowHeight);
 }
 
 // Bar 0 lies under the coins header, bar 2 over the credits field.
@@ -198,8 +197,8 @@ QColor groundAt(int x, int y)
 {
     const double across = double(x) / (kBackgroundSize.width() - 1);
     const double down = double(y) / (kBackgroundSize.height() - 1);
-    const int red = int(std::lround(kGroundTopLeft.red() + (kGroundTopRight.red() - kGroundTopLeft.red()) * across +
-                                    (kGroundBottomRight.red() - kGroundTopRight.red()) * down));
+    const int red = int(std::lround(kGroundTopLeft.red() + (kGroundTopRight.red() - kGroundTopLeft.red()) * across
+                                    + (kGroundBottomRight.red() - kGroundTopRight.red()) * down));
     return QColor(red, 0, 0);
 }
 
@@ -320,11 +319,10 @@ void paintPanelWord(QImage& picture, PanelRow row, const QString& word)
 {
     const QRectF place = panelRow(row);
     const double inset = kWordOutlineWidth / 2;
-    const QPainterPath letters =
-        paint::letteringIn(word, paint::letteringFont(kScript, QFont::Bold, QFont::StyleItalic),
-                           QRectF(place.left() + inset, place.center().y() - kWordHeight / 2,
-                                  place.width() - 2 * inset, kWordHeight),
-                           paint::Fit::Keep);
+    const QPainterPath letters = paint::letteringIn(
+        word, paint::letteringFont(kScript, QFont::Bold, QFont::StyleItalic),
+        QRectF(place.left() + inset, place.center().y() - kWordHeight / 2, place.width() - 2 * inset, kWordHeight),
+        paint::Fit::Keep);
     QImage layer = paint::blankLayer(picture.size());
     {
         QPainter painter(&layer);
